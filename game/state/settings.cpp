@@ -1,0 +1,81 @@
+#include "game/state/settings.h"
+
+#include <charconv>
+
+#include "game/state/progress_store.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/paths.h"
+#include "platform/scene/engine.h"
+
+namespace ideora {
+
+Ref<Settings> Settings::control;
+
+const std::vector<std::int32_t>& StrokeTargets() {
+  static const std::vector<std::int32_t> kTargets = {
+      1, 1, 1, 1, 2, 1, 1, 2, 2, 1,  // 1-10
+      2, 1, 1, 1, 1, 1, 2, 1, 1, 2,  // 11-20
+      1, 2, 1, 1, 2, 2, 2, 2, 1, 1,  // 21-30
+      2, 1, 2, 1, 2, 1, 1, 3, 1, 1,  // 31-40
+  };
+  return kTargets;
+}
+
+void Settings::Fields(FieldVisitor& v) {
+  v.Field("bestdata", bestdata);
+  v.Field("leveldata", leveldata);
+  v.Field("isCountDown", isCountDown);
+  v.Field("TargetCounts", TargetCounts);
+  v.Field("IsSoundEnable", IsSoundEnable);
+  v.Field("IsReload", IsReload);
+  v.Field("IsSoundDisable", IsSoundDisable);
+  v.Field("isFromGame", isFromGame);
+  v.Field("IsDrawMode", IsDrawMode);
+  v.Field("isLevelCompleted", isLevelCompleted);
+  v.Field("SelectedLevel", SelectedLevel);
+  v.Method("Load", [this] { Load(); });
+  v.Method("Save", [this] { Save(); });
+  v.Method("NextLevel", [this] { NextLevel(); });
+}
+
+void Settings::Awake() {
+  if (!control) {
+    gameObject().scene().DontDestroyOnLoad(gameObject());
+    control = this;
+  } else if (control.get() != this) {
+    duplicate_ = true;
+    gameObject().scene().Destroy(gameObject());
+    return;
+  }
+  isCountDown = false;
+  TargetCounts = 0;
+  IsSoundEnable = true;
+  const std::string& scene = engine().scenes().activeSceneName();
+  if (scene != "Start") {
+    // "Level12" → 12; a scene of another form (a sandbox) keeps the authored value.
+    const char* first = scene.data() + std::min<size_t>(5, scene.size());
+    std::int32_t level = 0;
+    const auto [end, error] = std::from_chars(first, scene.data() + scene.size(), level);
+    if (error == std::errc() && end == scene.data() + scene.size()) SelectedLevel = level;
+    else engine().log().Info("Scene '" + scene + "' carries no level number");
+  }
+  Load();
+}
+
+void Settings::Start() {
+  if (duplicate_) return;
+  bestdata = StrokeTargets();
+}
+
+std::string Settings::ProgressPath() const { return PersistentDataPath() + kProgressFile; }
+
+void Settings::Load() { leveldata = LoadProgress(ProgressPath(), RealFileOps(), engine().log()); }
+
+void Settings::Save() { SaveProgress(ProgressPath(), leveldata, RealFileOps(), engine().log()); }
+
+void Settings::NextLevel() {
+  SelectedLevel += 1;
+  engine().scenes().LoadScene("Level" + std::to_string(SelectedLevel));
+}
+
+}  // namespace ideora

@@ -1,0 +1,280 @@
+#include "platform/physics2d/collider2d.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace ideora {
+
+void Collider2D::Fields(FieldVisitor& v) {
+  v.Field("isTrigger", isTrigger_);
+  v.Field("offset", offset_);
+  v.Field("sharedMaterial", material_);
+}
+
+void Collider2D::OnEnable() {
+  engine().physics().Register(*this);
+  Rigidbody2D* rb = GetRigidbodyInParents();
+  if (!rb) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    const Vec3 p = transform().position();
+    def.position = {p.x, p.y};
+    def.angle = transform().rotation();
+    AttachTo(engine().physics().world().CreateBody(&def), true);
+    seenVersion = transform().version();
+  } else if (rb->body()) {
+    AttachTo(rb->body(), false);
+    rb->ApplyMass();
+  }
+  // else: the body is created later in this same activation and attaches us.
+}
+
+void Collider2D::OnDisable() {
+  Detach();
+  engine().physics().Unregister(*this);
+}
+
+void Collider2D::OnDestroy() {
+  Detach();
+  engine().physics().Unregister(*this);
+}
+
+void Collider2D::OnLayerChanged() {
+  for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+Rigidbody2D* Collider2D::GetRigidbodyInParents() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  if (!body_ || ownsBody_) return nullptr;
+  return GetRigidbodyInParents();
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  for (b2Fixture* f : fixtures_) f->SetSensor(trigger);  // allowed even inside callbacks
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+  offset_ = offset;
+  ShapesChanged();
+}
+
+void Collider2D::SetSharedMaterial(const ResourceRef& material) {
+  material_ = material;
+  const PhysicsMaterial2D m = material_.name.empty() ? PhysicsMaterial2D{}
+                              : engine().physics().FindMaterial(material_.name)
+                                  ? *engine().physics().FindMaterial(material_.name)
+                                  : PhysicsMaterial2D{};
+  for (b2Fixture* f : fixtures_) {
+    f->SetFriction(m.friction);
+    f->SetRestitution(m.bounciness);
+  }
+}
+
+void Collider2D::AttachTo(b2Body* body, bool ownsBody) {
+  if (body_ == body) return;
+  Detach();
+  body_ = body;
+  ownsBody_ = ownsBody;
+  CreateFixtures();
+}
+
+void Collider2D::Detach() {
+  if (!body_) return;
+  DestroyFixtures();
+  if (ownsBody_) engine().physics().world().DestroyBody(body_);
+  body_ = nullptr;
+  ownsBody_ = false;
+}
+
+void Collider2D::ShapesChanged() {
+  if (body_) Rebuild();
+}
+
+void Collider2D::Rebuild() {
+  if (!body_) return;
+  engine().physics().BeginRebuild(*this);
+  DestroyFixtures();
+  CreateFixtures();
+  if (Rigidbody2D* rb = attachedRigidbody()) rb->ApplyMass();
+}
+
+void Collider2D::DestroyFixtures() {
+  for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
+  fixtures_.clear();
+  // Contacts ended by the destruction are told now, while both objects exist.
+  if (!engine().physics().stepping()) engine().physics().DeliverEvents();
+}
+
+void Collider2D::CreateFixtures() {
+  Physics2D& physics = engine().physics();
+  const Transform& t = transform();
+  builtScale_ = t.lossyScale();
+  // Shape points go collider-local → world → body-local.
+  const b2Transform bodyPose = body_->GetTransform();
+  auto toBody = [&](Vec2 local) {
+    const Vec3 w = t.TransformPoint(Vec3(local.x + offset_.x, local.y + offset_.y, 0));
+    const b2Vec2 b = b2MulT(bodyPose, b2Vec2(w.x, w.y));
+    return Vec2{b.x, b.y};
+  };
+  PhysicsMaterial2D material;
+  if (const PhysicsMaterial2D* m = physics.FindMaterial(material_.name)) material = *m;
+
+  b2FixtureDef def;
+  def.density = 1;
+  def.friction = material.friction;
+  def.restitution = material.bounciness;
+  def.isSensor = isTrigger_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+
+  // Outlines are decomposed once, in body space: scaling or a mirror there
+  // could otherwise undo the cleaning that keeps slivers away from Box2D.
+  Paths outlines;
+  for (const LocalShape& shape : Shapes()) {
+    if (shape.kind == LocalShape::Kind::Polygon) {
+      std::vector<Vec2> points;
+      points.reserve(shape.points.size());
+      for (Vec2 p : shape.points) points.push_back(toBody(p));
+      outlines.push_back(std::move(points));
+      continue;
+    }
+    b2CircleShape circle;
+    const Vec2 c = toBody(shape.center);
+    circle.m_p = {c.x, c.y};
+    circle.m_radius = shape.radius * std::max(std::fabs(builtScale_.x), std::fabs(builtScale_.y));
+    if (!(circle.m_radius > b2_linearSlop)) continue;
+    def.shape = &circle;
+    fixtures_.push_back(body_->CreateFixture(&def));
+  }
+  if (outlines.empty()) return;
+  for (const ConvexPiece& piece : DecomposePaths(outlines)) {
+    b2Vec2 vs[b2_maxPolygonVertices];
+    const int n = static_cast<int>(piece.points.size());
+    if (n < 3 || n > b2_maxPolygonVertices) continue;
+    for (int i = 0; i < n; ++i) vs[i] = {piece.points[i].x, piece.points[i].y};
+    b2PolygonShape polygon;
+    polygon.Set(vs, n);
+    def.shape = &polygon;
+    fixtures_.push_back(body_->CreateFixture(&def));
+  }
+}
+
+bool Collider2D::ContainsPoint(Vec2 world) const {
+  for (b2Fixture* f : fixtures_)
+    if (f->TestPoint({world.x, world.y})) return true;
+  return false;
+}
+
+std::vector<std::vector<Vec2>> Collider2D::WorldPieces() const {
+  std::vector<std::vector<Vec2>> out;
+  if (!body_) return out;
+  const b2Transform pose = body_->GetTransform();
+  for (b2Fixture* f : fixtures_) {
+    std::vector<Vec2> piece;
+    if (f->GetType() == b2Shape::e_circle) {
+      const auto* c = static_cast<const b2CircleShape*>(f->GetShape());
+      const b2Vec2 centre = b2Mul(pose, c->m_p);
+      constexpr int kSegments = 32;
+      for (int i = 0; i < kSegments; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / kSegments;
+        piece.push_back({centre.x + c->m_radius * std::cos(a), centre.y + c->m_radius * std::sin(a)});
+      }
+    } else if (f->GetType() == b2Shape::e_polygon) {
+      const auto* p = static_cast<const b2PolygonShape*>(f->GetShape());
+      for (int i = 0; i < p->m_count; ++i) {
+        const b2Vec2 w = b2Mul(pose, p->m_vertices[i]);
+        piece.push_back({w.x, w.y});
+      }
+    }
+    out.push_back(std::move(piece));
+  }
+  return out;
+}
+
+std::vector<std::vector<Vec2>> Collider2D::WorldOutlines() const {
+  std::vector<std::vector<Vec2>> out;
+  const Transform& t = transform();
+  const Vec3 scale = t.lossyScale();
+  for (const LocalShape& shape : Shapes()) {
+    std::vector<Vec2> outline;
+    if (shape.kind == LocalShape::Kind::Circle) {
+      const Vec2 c = t.TransformPoint(Vec3(shape.center.x + offset_.x, shape.center.y + offset_.y, 0)).xy();
+      const float r = shape.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+      constexpr int kSegments = 48;
+      for (int i = 0; i < kSegments; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / kSegments;
+        outline.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+      }
+    } else {
+      for (Vec2 p : shape.points) outline.push_back(t.TransformPoint(Vec3(p.x + offset_.x, p.y + offset_.y, 0)).xy());
+    }
+    out.push_back(std::move(outline));
+  }
+  return out;
+}
+
+// ---- concrete colliders ------------------------------------------------------
+
+void CircleCollider2D::Fields(FieldVisitor& v) {
+  Collider2D::Fields(v);
+  v.Field("radius", radius_);
+}
+
+std::vector<LocalShape> CircleCollider2D::Shapes() const {
+  LocalShape s;
+  s.kind = LocalShape::Kind::Circle;
+  s.radius = radius_;
+  return {s};
+}
+
+void BoxCollider2D::Fields(FieldVisitor& v) {
+  Collider2D::Fields(v);
+  v.Field("size", size_);
+}
+
+std::vector<LocalShape> BoxCollider2D::Shapes() const {
+  const float hx = size_.x / 2, hy = size_.y / 2;
+  LocalShape s;
+  s.points = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+  return {s};
+}
+
+void PolygonCollider2D::Fields(FieldVisitor& v) {
+  Collider2D::Fields(v);
+  v.Field("paths", paths_);
+}
+
+void PolygonCollider2D::SetPath(int index, std::vector<Vec2> points) {
+  if (index < 0) return;
+  if (static_cast<size_t>(index) >= paths_.size()) paths_.resize(index + 1);
+  paths_[index] = std::move(points);
+  ShapesChanged();
+}
+
+const std::vector<Vec2>& PolygonCollider2D::points() const {
+  static const std::vector<Vec2> kNone;
+  return paths_.empty() ? kNone : paths_.front();
+}
+
+void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+  paths_.assign(1, std::move(points));
+  ShapesChanged();
+}
+
+std::vector<LocalShape> PolygonCollider2D::Shapes() const {
+  std::vector<LocalShape> out;
+  for (const auto& path : paths_) {
+    LocalShape s;
+    s.points = path;
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+}  // namespace ideora

@@ -1,0 +1,132 @@
+#pragma once
+// Colliders attach to the Rigidbody2D on their object or its nearest parent;
+// without one they get a static body of their own. Shapes are given in the
+// collider object's local space (scaled by its transform).
+#include <vector>
+
+#include "platform/physics2d/convex_decomposition.h"
+#include "platform/physics2d/physics2d.h"
+#include "platform/scene/component.h"
+
+namespace ideora {
+
+class Rigidbody2D;
+
+// One shape in the collider object's local space: a circle, or an outline
+// of any shape that the physics layer decomposes into convex pieces.
+struct LocalShape {
+  enum class Kind { Circle, Polygon } kind = Kind::Polygon;
+  Vec2 center{};  // circle
+  float radius = 0;
+  std::vector<Vec2> points;  // polygon outline, any orientation
+};
+
+class Collider2D : public Component {
+ public:
+  static constexpr const char* kTypeName = "Collider2D";
+
+  void Fields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnLayerChanged() override;
+
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger);
+  Vec2 offset() const { return offset_; }
+  void SetOffset(Vec2 offset);
+  const ResourceRef& sharedMaterial() const { return material_; }
+  void SetSharedMaterial(const ResourceRef& material);
+
+  // The body this collider's shapes live on (its own static one if no Rigidbody2D).
+  Rigidbody2D* attachedRigidbody() const;
+  bool ContainsPoint(Vec2 world) const;
+  // World-space outline of every convex piece handed to Box2D (for drawing fills).
+  std::vector<std::vector<Vec2>> WorldPieces() const;
+  // World-space outlines of the shapes as authored (for drawing edges).
+  std::vector<std::vector<Vec2>> WorldOutlines() const;
+
+  // Physics internals.
+  void AttachTo(b2Body* body, bool ownsBody);
+  void Detach();
+  void Rebuild();
+  b2Body* body() const { return body_; }
+  bool ownsBody() const { return ownsBody_; }
+  Vec3 builtScale() const { return builtScale_; }
+  const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+  unsigned long long seenVersion = 0;
+
+ protected:
+  // Shapes in local space, before the transform's scale.
+  virtual std::vector<LocalShape> Shapes() const = 0;
+  // Shapes changed: rebuild now if attached.
+  void ShapesChanged();
+
+ private:
+  Rigidbody2D* GetRigidbodyInParents() const;
+  void CreateFixtures();
+  void DestroyFixtures();
+
+  bool isTrigger_ = false;
+  Vec2 offset_{};
+  ResourceRef material_;
+  b2Body* body_ = nullptr;
+  bool ownsBody_ = false;
+  Vec3 builtScale_{1, 1, 1};
+  std::vector<b2Fixture*> fixtures_;
+};
+
+class CircleCollider2D final : public Collider2D {
+ public:
+  static constexpr const char* kTypeName = "CircleCollider2D";
+  const char* TypeName() const override { return kTypeName; }
+  void Fields(FieldVisitor& v) override;
+  float radius() const { return radius_; }
+  void SetRadius(float r) { radius_ = r; ShapesChanged(); }
+
+ protected:
+  std::vector<LocalShape> Shapes() const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+class BoxCollider2D final : public Collider2D {
+ public:
+  static constexpr const char* kTypeName = "BoxCollider2D";
+  const char* TypeName() const override { return kTypeName; }
+  void Fields(FieldVisitor& v) override;
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 s) { size_ = s; ShapesChanged(); }
+
+ protected:
+  std::vector<LocalShape> Shapes() const override;
+
+ private:
+  Vec2 size_{1, 1};
+};
+
+// Several closed paths of any shape (concave, self-crossing); they read back
+// exactly as set, while Box2D gets cleaned convex pieces.
+class PolygonCollider2D final : public Collider2D {
+ public:
+  static constexpr const char* kTypeName = "PolygonCollider2D";
+  const char* TypeName() const override { return kTypeName; }
+  void Fields(FieldVisitor& v) override;
+
+  int pathCount() const { return static_cast<int>(paths_.size()); }
+  const std::vector<Vec2>& GetPath(int index) const { return paths_.at(index); }
+  void SetPath(int index, std::vector<Vec2> points);
+  // Path 0; setting replaces all paths with this one.
+  const std::vector<Vec2>& points() const;
+  void SetPoints(std::vector<Vec2> points);
+  const Paths& paths() const { return paths_; }
+
+ protected:
+  std::vector<LocalShape> Shapes() const override;
+
+ private:
+  Paths paths_;
+};
+
+}  // namespace ideora

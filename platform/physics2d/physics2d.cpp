@@ -1,0 +1,233 @@
+#include "platform/physics2d/physics2d.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/physics2d/target_joint2d.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace ideora {
+
+namespace {
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+}  // namespace
+
+// Box2D calls these inside Step (and inside fixture/body destruction), where
+// the world is locked: they only record.
+struct Physics2D::Listener final : b2ContactListener {
+  explicit Listener(Physics2D& p) : physics(p) {}
+  void BeginContact(b2Contact* c) override { physics.RecordContact(c->GetFixtureA(), c->GetFixtureB(), true); }
+  void EndContact(b2Contact* c) override { physics.RecordContact(c->GetFixtureA(), c->GetFixtureB(), false); }
+  Physics2D& physics;
+};
+
+struct Physics2D::Filter final : b2ContactFilter {
+  explicit Filter(Physics2D& p) : physics(p) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    Collider2D* ca = ColliderOf(a);
+    Collider2D* cb = ColliderOf(b);
+    if (!ca || !cb) return true;
+    return physics.LayersCollide(ca->gameObject().layer(), cb->gameObject().layer());
+  }
+  Physics2D& physics;
+};
+
+Physics2D::Physics2D(Engine& engine, Vec2 gravity)
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
+      listener_(std::make_unique<Listener>(*this)),
+      filter_(std::make_unique<Filter>(*this)) {
+  world_->SetContactListener(listener_.get());
+  world_->SetContactFilter(filter_.get());
+  b2BodyDef def;
+  ground_ = world_->CreateBody(&def);
+}
+
+// The engine tears the scene down first, so no component is left registered;
+// the world takes its bodies with it.
+Physics2D::~Physics2D() { world_->SetContactListener(nullptr); }
+
+Vec2 Physics2D::gravity() const {
+  const b2Vec2 g = world_->GetGravity();
+  return {g.x, g.y};
+}
+void Physics2D::SetGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
+
+bool Physics2D::LayersCollide(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+  return !((ignore_[a] >> b) & 1u);
+}
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  if (ignore) {
+    ignore_[a] |= 1u << b;
+    ignore_[b] |= 1u << a;
+  } else {
+    ignore_[a] &= ~(1u << b);
+    ignore_[b] &= ~(1u << a);
+  }
+  RefilterAll();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) const { return !LayersCollide(a, b); }
+
+void Physics2D::RefilterAll() {
+  for (Collider2D* c : colliders_)
+    for (b2Fixture* f : c->fixtures()) f->Refilter();
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 point, LayerMask mask) const {
+  struct Query final : b2QueryCallback {
+    b2Vec2 p;
+    LayerMask mask;
+    Collider2D* found = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = ColliderOf(f);
+      if (!c || !mask.Contains(c->gameObject().layer()) || !f->TestPoint(p)) return true;
+      found = c;
+      return false;
+    }
+  } query;
+  query.p = {point.x, point.y};
+  query.mask = mask;
+  b2AABB box;
+  box.lowerBound = query.p - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = query.p + b2Vec2(1e-4f, 1e-4f);
+  world_->QueryAABB(&query, box);
+  return query.found;
+}
+
+const PhysicsMaterial2D* Physics2D::FindMaterial(const std::string& name) const {
+  auto it = materials_.find(name);
+  return it == materials_.end() ? nullptr : &it->second;
+}
+
+void Physics2D::DefineMaterial(std::string name, PhysicsMaterial2D material) {
+  materials_[std::move(name)] = material;
+}
+
+void Physics2D::Register(Rigidbody2D& b) { bodies_.push_back(&b); }
+void Physics2D::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
+void Physics2D::Register(Collider2D& c) { colliders_.push_back(&c); }
+void Physics2D::Unregister(Collider2D& c) {
+  std::erase(colliders_, &c);
+  rebuildColliders_.erase(&c);
+}
+void Physics2D::Register(TargetJoint2D& j) { joints_.push_back(&j); }
+void Physics2D::Unregister(TargetJoint2D& j) { std::erase(joints_, &j); }
+
+void Physics2D::BeginRebuild(Collider2D& collider) { rebuildColliders_.insert(&collider); }
+
+void Physics2D::RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin) {
+  Collider2D* a = ColliderOf(fa);
+  Collider2D* b = ColliderOf(fb);
+  if (!a || !b || a == b) return;
+  if (b < a) std::swap(a, b);
+  const PairKey key{a, b};
+  int& count = touching_[key];
+  if (begin) {
+    if (count++ == 0) {
+      // Shapes rebuilt under a resting contact: the contact simply goes on.
+      if (rebuilding_.erase(key)) return;
+      Emit(key, true);
+    }
+    return;
+  }
+  if (count > 0 && --count == 0) {
+    touching_.erase(key);
+    if (rebuildColliders_.contains(a) || rebuildColliders_.contains(b)) {
+      rebuilding_.insert(key);
+      return;
+    }
+    Emit(key, false);
+  }
+}
+
+void Physics2D::Emit(PairKey key, bool begin) {
+  const bool trigger = key.a->isTrigger() || key.b->isTrigger();
+  events_.push_back({key.a->weak_from_this(), key.b->weak_from_this(), begin, trigger});
+}
+
+void Physics2D::SyncBodiesFromTransforms() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body();
+    if (!body) continue;
+    const Transform& t = rb->transform();
+    if (t.version() == rb->seenVersion) continue;
+    const Vec3 p = t.position();
+    body->SetTransform({p.x, p.y}, t.rotation());
+    body->SetAwake(true);
+    rb->seenVersion = t.version();
+    rb->OnTeleported();
+  }
+  for (Collider2D* c : colliders_) {
+    if (!c->body()) continue;
+    const Transform& t = c->transform();
+    const Vec3 scale = t.lossyScale();
+    if (!(scale == c->builtScale())) c->Rebuild();
+    if (!c->ownsBody() || t.version() == c->seenVersion) continue;
+    const Vec3 p = t.position();
+    c->body()->SetTransform({p.x, p.y}, t.rotation());
+    c->seenVersion = t.version();
+  }
+  for (TargetJoint2D* j : joints_) j->EnsureJoint();
+}
+
+void Physics2D::WritePosesBack() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body();
+    if (!body || body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+    const b2Vec2 p = body->GetPosition();
+    rb->transform().SetWorldPoseFromPhysics({p.x, p.y}, body->GetAngle(), rb->seenVersion);
+  }
+}
+
+void Physics2D::Step(float dt) {
+  SyncBodiesFromTransforms();
+  stepping_ = true;
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  stepping_ = false;
+  // Pairs that did not resume after a rebuild really ended.
+  for (const PairKey& key : rebuilding_) Emit(key, false);
+  rebuilding_.clear();
+  rebuildColliders_.clear();
+  WritePosesBack();
+}
+
+void Physics2D::DeliverEvents() {
+  auto events = std::move(events_);
+  events_.clear();
+  for (const Event& e : events) {
+    auto ca = std::static_pointer_cast<Collider2D>(e.a.lock());
+    auto cb = std::static_pointer_cast<Collider2D>(e.b.lock());
+    if (!ca || !cb) continue;
+    auto deliver = [&](Collider2D& self, Collider2D& other) {
+      std::vector<GameObject*> receivers{&self.gameObject()};
+      if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
+        receivers.push_back(&rb->gameObject());
+      Rigidbody2D* otherBody = other.attachedRigidbody();
+      const Collision2D info{otherBody ? &otherBody->gameObject() : &other.gameObject(), &other, &self, otherBody};
+      for (GameObject* receiver : receivers) {
+        if (!receiver->activeInHierarchy()) continue;
+        for (auto& c : std::vector<std::shared_ptr<Component>>(receiver->components())) {
+          if (!c->awoken()) continue;
+          engine_.Guard(*c, [&] {
+            if (e.trigger) e.begin ? c->OnTriggerEnter2D(other) : c->OnTriggerExit2D(other);
+            else e.begin ? c->OnCollisionEnter2D(info) : c->OnCollisionExit2D(info);
+          });
+        }
+      }
+    };
+    deliver(*ca, *cb);
+    // The first delivery may have destroyed things; both stay alive until the
+    // frame's destroy point, so the second side is still safe to call.
+    deliver(*cb, *ca);
+  }
+}
+
+}  // namespace ideora

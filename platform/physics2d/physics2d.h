@@ -1,0 +1,125 @@
+#pragma once
+// The 2D physics world over Box2D 2.4. Components (Rigidbody2D, colliders,
+// TargetJoint2D) register here; the engine calls Step once per fixed step and
+// then DeliverEvents, so contact callbacks run when the world is unlocked and
+// may create or destroy bodies freely.
+#include <map>
+#include <string>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/fields.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class b2Joint;
+
+namespace ideora {
+
+class Engine;
+class GameObject;
+class Collider2D;
+class Rigidbody2D;
+class TargetJoint2D;
+
+// Surface response of a collider; named materials live in the project file.
+struct PhysicsMaterial2D {
+  float friction = 0.4f;
+  float bounciness = 0.0f;
+};
+
+// What a contact callback is told about the other side.
+struct Collision2D {
+  GameObject* gameObject = nullptr;  // the other body's object: its rigid body's, else its collider's
+  Collider2D* collider = nullptr;    // the other collider
+  Collider2D* otherCollider = nullptr;  // this side's collider
+  Rigidbody2D* rigidbody = nullptr;  // the other rigid body, if any
+};
+
+class Physics2D {
+ public:
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  Physics2D(Engine& engine, Vec2 gravity);
+  ~Physics2D();
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
+  Vec2 gravity() const;
+  void SetGravity(Vec2 gravity);
+
+  // Layers `a` and `b` (also a layer and itself) stop colliding, or collide again.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+
+  // The first collider on a layer in `mask` that contains `point` (triggers too).
+  Collider2D* OverlapPoint(Vec2 point, LayerMask mask) const;
+
+  // Moves bodies whose transforms were set from code, steps the world
+  // (seconds of game time), writes poses back and records contact changes.
+  void Step(float dt);
+  // Calls OnCollision*/OnTrigger* for what the last step recorded.
+  void DeliverEvents();
+
+  b2World& world() { return *world_; }
+  b2Body* groundBody() const { return ground_; }
+  const PhysicsMaterial2D* FindMaterial(const std::string& name) const;
+  void DefineMaterial(std::string name, PhysicsMaterial2D material);
+
+  // Component bookkeeping.
+  void Register(Rigidbody2D& body);
+  void Unregister(Rigidbody2D& body);
+  void Register(Collider2D& collider);
+  void Unregister(Collider2D& collider);
+  void Register(TargetJoint2D& joint);
+  void Unregister(TargetJoint2D& joint);
+  // After a change of the layer matrix or of an object's layer.
+  void RefilterAll();
+  bool LayersCollide(int a, int b) const;
+
+  // A collider about to drop its shapes for new ones: contacts that resume
+  // with the new shapes in the next step are not reported as exit + enter.
+  void BeginRebuild(Collider2D& collider);
+  void RecordContact(b2Fixture* a, b2Fixture* b, bool begin);
+  bool stepping() const { return stepping_; }
+
+ private:
+  struct Listener;
+  struct Filter;
+  struct PairKey {
+    Collider2D* a;
+    Collider2D* b;
+    auto operator<=>(const PairKey&) const = default;
+  };
+  struct Event {
+    std::weak_ptr<Component> a, b;
+    bool begin;
+    bool trigger;
+  };
+  void Emit(PairKey key, bool begin);
+  void SyncBodiesFromTransforms();
+  void WritePosesBack();
+
+  Engine& engine_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<Filter> filter_;
+  b2Body* ground_ = nullptr;
+  std::uint32_t ignore_[32] = {};  // bit j of ignore_[i]: layers i and j do not collide
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<TargetJoint2D*> joints_;
+  std::map<PairKey, int> touching_;   // fixture pairs touching, per collider pair
+  std::set<PairKey> rebuilding_;      // pairs lost to a shape rebuild, pending the next step
+  std::set<Collider2D*> rebuildColliders_;
+  std::vector<Event> events_;
+  std::map<std::string, PhysicsMaterial2D, std::less<>> materials_;
+  bool stepping_ = false;
+};
+
+}  // namespace ideora

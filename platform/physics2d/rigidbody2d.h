@@ -1,0 +1,75 @@
+#pragma once
+// A rigid body. Mass is a stored property (as authored, not derived from the
+// shapes' area); the shapes only decide the centre of mass (unless set) and
+// how the mass spreads for rotation.
+#include "platform/physics2d/physics2d.h"
+#include "platform/scene/component.h"
+
+namespace ideora {
+
+enum class BodyType : std::int32_t { Dynamic, Kinematic, Static };
+
+// Bit flags of Rigidbody2D::constraints.
+enum RigidbodyConstraints : std::int32_t {
+  kFreezeNone = 0,
+  kFreezePositionX = 1,
+  kFreezePositionY = 2,
+  kFreezeRotation = 4,
+  kFreezeAll = 7,
+};
+
+class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
+ public:
+  static constexpr const char* kTypeName = "Rigidbody2D";
+
+  void Fields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  BodyType bodyType() const { return bodyType_; }
+  void SetBodyType(BodyType type);
+  bool isKinematic() const { return bodyType_ == BodyType::Kinematic; }
+  void SetKinematic(bool kinematic) { SetBodyType(kinematic ? BodyType::Kinematic : BodyType::Dynamic); }
+
+  float mass() const { return mass_; }
+  void SetMass(float mass);
+  // Body-local centre of mass; setting it overrides the shapes' centroid.
+  Vec2 centerOfMass() const;
+  void SetCenterOfMass(Vec2 local);
+  float gravityScale() const { return gravityScale_; }
+  void SetGravityScale(float scale);
+  std::int32_t constraints() const { return constraints_; }
+  void SetConstraints(std::int32_t flags);
+  Vec2 velocity() const;
+  void SetVelocity(Vec2 v);
+  float angularVelocity() const;  // radians per second
+  void SetAngularVelocity(float w);
+  Vec2 position() const;  // world, of the body's origin
+  bool IsAwake() const;
+
+  // Physics internals.
+  b2Body* body() const { return body_; }
+  void ApplyMass();
+  void OnTeleported();
+  unsigned long long seenVersion = 0;
+
+ private:
+  void CreateBody();
+  void DestroyBody();
+  void RebuildConstraintJoints();
+
+  BodyType bodyType_ = BodyType::Dynamic;
+  float mass_ = 1;
+  float gravityScale_ = 1;
+  float linearDrag_ = 0;
+  float angularDrag_ = 0.05f;
+  std::int32_t constraints_ = kFreezeNone;
+  Vec2 initialVelocity_{};
+  bool customCenter_ = false;
+  Vec2 center_{};
+  b2Body* body_ = nullptr;
+  std::vector<b2Joint*> constraintJoints_;
+};
+
+}  // namespace ideora

@@ -1,0 +1,80 @@
+#include "platform/render/scene_renderer.h"
+
+#include <algorithm>
+
+#include "platform/physics2d/collider2d.h"
+#include "platform/render/camera_component.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/render_target.h"
+#include "platform/render/shape_renderer.h"
+#include "platform/scene/engine.h"
+
+namespace ideora {
+namespace {
+
+struct Item {
+  std::int32_t order;
+  size_t sequence;
+  const ShapeRenderer* shape;
+  const LineRenderer* line;
+};
+
+std::vector<Vec2> ToScreen(const OrthoCamera& cam, const std::vector<Vec2>& world) {
+  std::vector<Vec2> out;
+  out.reserve(world.size());
+  for (Vec2 p : world) out.push_back(cam.WorldToScreenPoint(Vec3(p.x, p.y, 0)).xy());
+  return out;
+}
+
+void DrawShape(Painter& painter, const OrthoCamera& cam, const ShapeRenderer& shape) {
+  const float ppu = cam.PixelsPerUnit();
+  for (const Collider2D* c : shape.gameObject().GetComponents<Collider2D>()) {
+    if (!c->awoken()) continue;
+    for (const auto& piece : c->WorldPieces()) painter.FillConvexPolygon(ToScreen(cam, piece), shape.color);
+    if (shape.outlineColor.a <= 0 || shape.outlineWidth <= 0) continue;
+    for (auto outline : c->WorldOutlines()) {
+      if (outline.empty()) continue;
+      outline.push_back(outline.front());  // closed
+      const float w = shape.outlineWidth * ppu;
+      painter.StrokePolyline(ToScreen(cam, outline), w, w, shape.outlineColor, shape.outlineColor);
+    }
+  }
+}
+
+void DrawLine(Painter& painter, const OrthoCamera& cam, const LineRenderer& line) {
+  if (line.positionCount() == 0) return;
+  const float ppu = cam.PixelsPerUnit();
+  painter.StrokePolyline(ToScreen(cam, line.WorldPoints()), line.startWidth * ppu, line.endWidth * ppu,
+                         line.startColor, line.endColor);
+}
+
+}  // namespace
+
+void SceneRenderer::Draw(RenderTarget& target) {
+  Painter& painter = target.painter();
+  Camera* camera = Camera::Main(engine_);
+  if (!camera) {
+    painter.Clear({0, 0, 0, 1});
+    return;
+  }
+  const OrthoCamera cam = camera->Ortho();
+  painter.Clear(camera->backgroundColor);
+
+  std::vector<Item> items;
+  size_t sequence = 0;
+  for (const auto& o : engine_.scene().objects()) {
+    if (o->isTemplate() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      if (!c->awoken()) continue;
+      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) items.push_back({s->sortingOrder, sequence++, s, nullptr});
+      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) items.push_back({l->sortingOrder, sequence++, nullptr, l});
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  for (const Item& item : items) {
+    if (item.shape) DrawShape(painter, cam, *item.shape);
+    else DrawLine(painter, cam, *item.line);
+  }
+}
+
+}  // namespace ideora

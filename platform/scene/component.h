@@ -1,0 +1,68 @@
+#pragma once
+// Base of everything attached to a GameObject. The engine calls the lifecycle
+// hooks in the frame order documented in engine.h; every hook is optional.
+#include <memory>
+
+#include "platform/scene/fields.h"
+
+namespace ideora {
+
+class Engine;
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  virtual ~Component() = default;
+  virtual const char* TypeName() const = 0;
+  // Declares the component's fields (and callable operations) once.
+  virtual void Fields(FieldVisitor& /*visitor*/) {}
+
+  // Once, when the object first becomes active (at load, Instantiate or AddComponent).
+  virtual void Awake() {}
+  // Once, before the first FixedUpdate or Update the component gets.
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  // Every fixed step (seconds of game time: Time::fixedDeltaTime), before the physics step.
+  virtual void FixedUpdate() {}
+  // When the component's object becomes active or inactive in the hierarchy (after Awake).
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Physics events, delivered after the physics step (never inside it).
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  // The object's layer changed (physics re-filters its shapes).
+  virtual void OnLayerChanged() {}
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;
+};
+
+// Convenience for component classes: `class Foo : public ComponentOf<Foo>`
+// with `static constexpr const char* kTypeName = "Foo";`.
+template <class Derived>
+class ComponentOf : public Component {
+ public:
+  const char* TypeName() const override { return Derived::kTypeName; }
+};
+
+}  // namespace ideora

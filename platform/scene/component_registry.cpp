@@ -1,0 +1,14 @@
+#include "platform/scene/component_registry.h"
+
+namespace ideora {
+
+std::shared_ptr<Component> ComponentRegistry::Create(std::string_view typeName) const {
+  auto it = factories_.find(typeName);
+  return it == factories_.end() ? nullptr : it->second();
+}
+
+bool ComponentRegistry::Has(std::string_view typeName) const {
+  return factories_.find(typeName) != factories_.end();
+}
+
+}  // namespace ideora

@@ -1,0 +1,34 @@
+#pragma once
+// Component types by name, for scene files and cloning. Types are added
+// explicitly in one registration function per layer (see register_*.cpp),
+// never by static self-registration, which a static library's linker drops.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/component.h"
+
+namespace ideora {
+
+class ComponentRegistry {
+ public:
+  using Factory = std::function<std::shared_ptr<Component>()>;
+
+  template <class T>
+  ComponentRegistry& Add() {
+    factories_[T::kTypeName] = [] { return std::make_shared<T>(); };
+    return *this;
+  }
+  std::shared_ptr<Component> Create(std::string_view typeName) const;
+  bool Has(std::string_view typeName) const;
+
+ private:
+  std::map<std::string, Factory, std::less<>> factories_;
+};
+
+// Adds every engine component (physics, rendering, interface, audio).
+void RegisterPlatformComponents(ComponentRegistry& registry);
+
+}  // namespace ideora

@@ -1,0 +1,92 @@
+#include "platform/scene/engine.h"
+
+#include "platform/physics2d/physics2d.h"
+#include "platform/render/render_target.h"
+#include "platform/render/scene_renderer.h"
+
+namespace ideora {
+
+void ReportComponentFailure(Log& log, const Component& where, const char* what) {
+  log.Error(std::string(where.TypeName()) + " on '" + where.gameObject().name() + "' failed: " + what);
+}
+
+Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
+    : registry_(registry), options_(std::move(options)) {
+  time_.fixedDeltaTime = options_.project.fixedStep;
+  physics_ = std::make_unique<Physics2D>(*this, options_.project.gravity);
+  for (const auto& [name, material] : options_.project.physicsMaterials)
+    physics_->DefineMaterial(name, {material.friction, material.bounciness});
+  scene_ = std::make_unique<Scene>(*this);
+  scenes_ = std::make_unique<SceneManager>(*this);
+  renderer_ = std::make_unique<SceneRenderer>(*this);
+}
+
+Engine::~Engine() {
+  scenes_.reset();  // joins a background read
+  scene_->DestroyAll();
+}
+
+int Engine::screenWidth() const { return target_ ? target_->width() : options_.screenWidth; }
+int Engine::screenHeight() const { return target_ ? target_->height() : options_.screenHeight; }
+
+void Engine::StartRoutine(Component& owner, Routine routine) {
+  routines_.Start(owner, std::move(routine), time_.now(), time_.frameCount);
+}
+
+void Engine::StartPending() {
+  scene_->ForEachActiveComponent([&](Component& c) {
+    if (c.started_) return;
+    c.started_ = true;
+    Guard(c, [&] { c.Start(); });
+  });
+}
+
+void Engine::FixedStep() {
+  StartPending();
+  scene_->ForEachActiveComponent([&](Component& c) {
+    if (c.started_) Guard(c, [&] { c.FixedUpdate(); });
+  });
+  physics_->Step(time_.fixedDeltaTime);
+  physics_->DeliverEvents();
+}
+
+void Engine::Render() {
+  if (target_) renderer_->Draw(*target_);
+}
+
+void Engine::Frame(float deltaSeconds) {
+  if (inputPump_) inputPump_(input_);
+  input_.BeginFrame();
+
+  time_.deltaTime = deltaSeconds;
+  time_.time += deltaSeconds;
+  int steps = 0;
+  // A small tolerance so that 3 frames of 1/150 s make exactly one 0.02 s step.
+  while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
+    if (steps++ == kMaxFixedSteps) {
+      time_.fixedTime = time_.time;  // too far behind: drop time rather than spiral
+      break;
+    }
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    FixedStep();
+    time_.inFixedStep = false;
+  }
+
+  StartPending();
+  scene_->ForEachActiveComponent([&](Component& c) {
+    if (c.started_) Guard(c, [&] { c.Update(); });
+  });
+  routines_.ResumeFrame(time_.time, time_.frameCount);
+  scene_->ForEachActiveComponent([&](Component& c) {
+    if (c.started_) Guard(c, [&] { c.LateUpdate(); });
+  });
+  Render();
+  routines_.ResumeEndOfFrame(time_.time, time_.frameCount);
+  scene_->FlushDestroys();
+  scenes_->AdvanceBackgroundLoad();
+  scenes_->ApplyPending();
+  ++time_.frameCount;
+}
+
+}  // namespace ideora

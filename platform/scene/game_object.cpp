@@ -1,0 +1,87 @@
+#include "platform/scene/game_object.h"
+
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+
+namespace ideora {
+
+Engine& Component::engine() const { return owner_->engine(); }
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+
+Engine& GameObject::engine() const { return scene_.engine(); }
+
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  for (const auto& c : components_)
+    if (c->awoken_) c->OnLayerChanged();
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (!t->gameObject().activeSelf_) return false;
+  return true;
+}
+
+Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
+  for (const auto& c : components_)
+    if (typeName == c->TypeName()) return c.get();
+  return nullptr;
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+  component->owner_ = this;
+  components_.push_back(component);
+  if (live_ && !template_ && activeInHierarchy()) {
+    Component& c = *component;
+    engine().Guard(c, [&] {
+      c.awoken_ = true;
+      c.Awake();
+      if (!c.enabledCalled_ && c.owner_->activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+      }
+    });
+  }
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == activeSelf_) return;
+  const bool wasActive = activeInHierarchy();
+  activeSelf_ = active;
+  if (!live_ || template_) return;
+  const bool nowActive = activeInHierarchy();
+  if (nowActive && !wasActive) WakeAndEnable();
+  if (!nowActive && wasActive) Disable();
+}
+
+// Wakes (first time) and enables every component of this now-active subtree,
+// stopping at children that are themselves inactive.
+void GameObject::WakeAndEnable() {
+  std::vector<std::shared_ptr<Component>> list = components_;
+  for (auto& c : list) {
+    engine().Guard(*c, [&] {
+      if (!c->awoken_) { c->awoken_ = true; c->Awake(); }
+    });
+  }
+  for (auto& c : list) {
+    engine().Guard(*c, [&] {
+      if (!c->enabledCalled_ && activeInHierarchy()) { c->enabledCalled_ = true; c->OnEnable(); }
+    });
+  }
+  for (Transform* child : std::vector<Transform*>(transform_.children()))
+    if (child->gameObject().activeSelf_) child->gameObject().WakeAndEnable();
+}
+
+void GameObject::Disable() {
+  for (auto& c : std::vector<std::shared_ptr<Component>>(components_)) {
+    if (!c->enabledCalled_) continue;
+    c->enabledCalled_ = false;
+    engine().Guard(*c, [&] { c->OnDisable(); });
+  }
+  for (Transform* child : std::vector<Transform*>(transform_.children()))
+    if (child->gameObject().activeSelf_) child->gameObject().Disable();
+}
+
+}  // namespace ideora

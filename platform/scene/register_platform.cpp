@@ -1,0 +1,23 @@
+// Every engine component type, by the name scene files use.
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/physics2d/target_joint2d.h"
+#include "platform/render/camera_component.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/shape_renderer.h"
+#include "platform/scene/component_registry.h"
+
+namespace ideora {
+
+void RegisterPlatformComponents(ComponentRegistry& registry) {
+  registry.Add<Rigidbody2D>()
+      .Add<CircleCollider2D>()
+      .Add<BoxCollider2D>()
+      .Add<PolygonCollider2D>()
+      .Add<TargetJoint2D>()
+      .Add<Camera>()
+      .Add<LineRenderer>()
+      .Add<ShapeRenderer>();
+}
+
+}  // namespace ideora

@@ -1,0 +1,114 @@
+#include "platform/scene/routine.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/scene/component.h"
+#include "platform/scene/load_operation.h"
+
+namespace ideora {
+namespace {
+// Game time accumulates in steps of the frame time; a wait of 0.4 s must not
+// miss its frame by a rounding error.
+constexpr double kTimeEpsilon = 1e-6;
+
+void ReportFailure(Log& log, Routine::Handle h) {
+  if (!h.promise().error) return;
+  try {
+    std::rethrow_exception(h.promise().error);
+  } catch (const std::exception& e) {
+    log.Error(std::string("routine failed: ") + e.what());
+  } catch (...) {
+    log.Error("routine failed");
+  }
+}
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& e : entries_) e.handle.destroy();
+  for (auto& e : started_) e.handle.destroy();
+}
+
+void RoutineScheduler::Start(Component& owner, Routine routine, double now, long long frame) {
+  Routine::Handle h = routine.release();
+  if (!h) return;
+  if (h.done()) {
+    ReportFailure(log_, h);
+    h.destroy();
+    return;
+  }
+  Entry entry{owner.weak_from_this(), &owner, h, 0, frame};
+  Schedule(entry, now, frame);
+  (resuming_ ? started_ : entries_).push_back(entry);
+}
+
+void RoutineScheduler::Schedule(Entry& entry, double now, long long frame) {
+  const RoutineWait& w = entry.handle.promise().wait;
+  entry.resumeAt = w.kind == RoutineWait::Kind::Seconds ? now + w.seconds : now;
+  entry.frameStarted = frame;
+}
+
+bool RoutineScheduler::Ready(const Entry& e, bool endOfFrame, double now, long long frame) const {
+  const RoutineWait& w = e.handle.promise().wait;
+  switch (w.kind) {
+    case RoutineWait::Kind::EndOfFrame: return endOfFrame;
+    case RoutineWait::Kind::NextFrame: return !endOfFrame && frame > e.frameStarted;
+    case RoutineWait::Kind::Seconds: return !endOfFrame && now + kTimeEpsilon >= e.resumeAt;
+    case RoutineWait::Kind::Load: return !endOfFrame && (!w.load || w.load->isDone);
+    case RoutineWait::Kind::None: return !endOfFrame;
+  }
+  return false;
+}
+
+bool RoutineScheduler::Step(Entry& entry, double now, long long frame) {
+  entry.handle.promise().wait = {};
+  entry.handle.resume();
+  if (entry.handle.done()) {
+    ReportFailure(log_, entry.handle);
+    return false;
+  }
+  Schedule(entry, now, frame);
+  return true;
+}
+
+void RoutineScheduler::Resume(bool endOfFrame, double now, long long frame) {
+  resuming_ = true;
+  // `entries_` does not grow while resuming (new routines wait in `started_`),
+  // so indices stay valid; stopped routines are nulled and swept afterwards.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.handle) continue;
+    if (e.owner.expired()) { e.handle.destroy(); e.handle = {}; continue; }
+    if (!Ready(e, endOfFrame, now, frame)) continue;
+    running_ = e.handle;
+    runningStopped_ = false;
+    const bool alive = Step(e, now, frame);
+    running_ = {};
+    if (!alive || runningStopped_) { e.handle.destroy(); e.handle = {}; }
+  }
+  resuming_ = false;
+  std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+  for (auto& e : started_) entries_.push_back(e);
+  started_.clear();
+}
+
+void RoutineScheduler::ResumeFrame(double now, long long frame) { Resume(false, now, frame); }
+void RoutineScheduler::ResumeEndOfFrame(double now, long long frame) { Resume(true, now, frame); }
+
+void RoutineScheduler::StopAll(const Component& owner) {
+  auto stop = [&](std::vector<Entry>& list) {
+    for (auto& e : list) {
+      if (!e.handle || e.ownerRaw != &owner) continue;
+      // A routine cannot be destroyed while it runs: it ends after its step.
+      if (e.handle == running_) { runningStopped_ = true; continue; }
+      e.handle.destroy();
+      e.handle = {};
+    }
+  };
+  stop(entries_);
+  stop(started_);
+  if (!resuming_) std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+  std::erase_if(started_, [](const Entry& e) { return !e.handle; });
+}
+
+}  // namespace ideora

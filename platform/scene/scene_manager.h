@@ -1,0 +1,50 @@
+#pragma once
+// Loads scenes by name from assets/scenes/<name>.json, at once (at the end of
+// the frame) or in the background with a progress fraction.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/load_operation.h"
+#include "platform/scene/scene_loader.h"
+
+namespace ideora {
+
+class Engine;
+
+class SceneManager {
+ public:
+  explicit SceneManager(Engine& engine);
+  ~SceneManager();
+
+  const std::string& activeSceneName() const;
+
+  // Switches at the end of this frame. An unknown or broken scene is logged
+  // and the current scene stays.
+  void LoadScene(std::string_view name);
+  // Starts reading at once; the switch happens at the end of the frame in
+  // which every object is built.
+  std::shared_ptr<LoadOperation> LoadSceneAsync(std::string_view name);
+
+  // Replaces the running scene right now (the first scene, tests). False with
+  // the error logged when the scene cannot be loaded.
+  bool LoadNow(std::string_view name);
+  bool LoadNowFromJson(std::string_view name, std::string_view json);
+
+  std::string ScenePath(std::string_view name) const;
+
+  // Engine internals: called at the frame's scene-load point and once per frame.
+  void ApplyPending();
+  void AdvanceBackgroundLoad();
+
+ private:
+  struct Background;
+  bool Activate(std::string_view name, SceneBuild build);
+
+  Engine& engine_;
+  std::string pendingName_;
+  bool pending_ = false;
+  std::unique_ptr<Background> background_;
+};
+
+}  // namespace ideora
