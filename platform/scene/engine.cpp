@@ -42,7 +42,6 @@ void Engine::StartPending() {
 }
 
 void Engine::FixedStep() {
-  StartPending();
   scene_->ForEachActiveComponent([&](Component& c) {
     if (c.started_) Guard(c, [&] { c.FixedUpdate(); });
   });
@@ -68,6 +67,7 @@ void Engine::Frame(float deltaSeconds) {
       break;
     }
     time_.fixedTime += time_.fixedDeltaTime;
+    StartPending();  // Start comes before a component's first FixedUpdate too
     time_.inFixedStep = true;
     FixedStep();
     time_.inFixedStep = false;

@@ -1,0 +1,154 @@
+// Physics through scene objects: point queries, contact and trigger
+// callbacks, the layer matrix, constraints, target joint, mass.
+#include <gmock/gmock.h>
+
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/physics2d/target_joint2d.h"
+#include "tests/support/engine_fixture.h"
+
+namespace ideora::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+class PhysicsTest : public EngineTest {
+ protected:
+  std::vector<std::string> Events(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : Recorder::events)
+      if (e.rfind(prefix, 0) == 0 && e.find("Update") == std::string::npos && e.find("Start") == std::string::npos &&
+          e.find("Awake") == std::string::npos && e.find("OnEnable") == std::string::npos)
+        out.push_back(e);
+    return out;
+  }
+};
+
+constexpr const char* kGroundAndBall = R"({"objects": [
+  {"name": "Ground", "position": [0, -1], "components": [{"type": "BoxCollider2D", "size": [10, 1]},
+                                                          {"type": "Recorder", "fixed": false}]},
+  {"name": "Ball", "position": [0, 1], "components": [{"type": "Rigidbody2D"}, {"type": "Recorder", "fixed": false}],
+   "children": [{"name": "Shape", "components": [{"type": "CircleCollider2D", "radius": 0.5},
+                                                 {"type": "Recorder", "fixed": false}]}]}]})";
+
+TEST_F(PhysicsTest, ContactsNameTheOtherBodysObject) {
+  Load(kGroundAndBall);
+  Run(60);
+  // The ground hears of the body's object (its rigid body's), not the child
+  // collider; both sides of the ball hear of the ground's collider object.
+  EXPECT_THAT(Events("Ground:"), ElementsAre("Ground:Enter Ball"));
+  EXPECT_THAT(Events("Shape:"), ElementsAre("Shape:Enter Ground"));
+  EXPECT_THAT(Events("Ball:"), ElementsAre("Ball:Enter Ground"));
+  EXPECT_NEAR(Object("Ball").transform().position().y, -0.5f + 0.5f, 0.05f);  // resting on the ground
+}
+
+TEST_F(PhysicsTest, DestroyingABodyInACallbackIsSafeAndTellsTheOtherSide) {
+  struct Smasher final : ComponentOf<Smasher> {
+    static constexpr const char* kTypeName = "Smasher";
+    void OnCollisionEnter2D(const Collision2D& c) override {
+      gameObject().scene().Destroy(*c.gameObject);
+      // A new body made inside the callback joins the world at once.
+      GameObject& made = gameObject().scene().CreateObject("Made");
+      made.AddComponent<Rigidbody2D>();
+      made.AddComponent<CircleCollider2D>();
+    }
+  };
+  Load(kGroundAndBall);
+  Object("Ground").AddComponent<Smasher>();
+  Run(60);
+  EXPECT_EQ(engine.scene().Find("Ball"), nullptr);
+  EXPECT_THAT(Events("Ground:"), Contains("Ground:Exit Ball"));
+  ASSERT_NE(engine.scene().Find("Made"), nullptr);
+  EXPECT_LT(Object("Made").transform().position().y, -1.0f);  // it fell: it was simulated
+}
+
+TEST_F(PhysicsTest, TriggersReportOverlapsButNoContacts) {
+  Load(R"({"objects": [
+    {"name": "Zone", "components": [{"type": "BoxCollider2D", "size": [4, 1], "isTrigger": true},
+                                    {"type": "Recorder", "fixed": false}]},
+    {"name": "Ball", "position": [0, 2], "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.3}]}]})");
+  Run(90);
+  EXPECT_THAT(Events("Zone:"), ElementsAre("Zone:TriggerEnter Ball", "Zone:TriggerExit Ball"));
+  EXPECT_LT(Object("Ball").transform().position().y, -2.0f);
+}
+
+TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
+  struct Case {
+    bool ignore;
+    bool fallsThrough;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    Load(R"({"objects": [
+      {"name": "Floor", "layer": "OnDraw", "components": [{"type": "BoxCollider2D", "size": [10, 1]}]},
+      {"name": "Ball", "layer": "OnDraw", "position": [0, 2], "components": [{"type": "Rigidbody2D"},
+                                                                           {"type": "CircleCollider2D"}]}]})");
+    engine.physics().IgnoreLayerCollision(8, 8, c.ignore);
+    Run(60);
+    EXPECT_EQ(Object("Ball").transform().position().y < -1.0f, c.fallsThrough) << "ignore " << c.ignore;
+  }
+}
+
+TEST_F(PhysicsTest, PointQueryFindsTheColliderOnAMaskedLayer) {
+  Load(R"({"objects": [
+    {"name": "OnA", "layer": "A", "components": [{"type": "BoxCollider2D", "size": [2, 2]}]},
+    {"name": "OnB", "layer": "B", "position": [0.5, 0], "components": [{"type": "BoxCollider2D", "size": [2, 2]}]},
+    {"name": "Sleeper", "layer": "B", "position": [5, 0], "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+                                                                         {"type": "CircleCollider2D"}]}]})");
+  Run(200);  // long enough for the free body to fall asleep
+  const LayerMask a{1u << 10}, b{1u << 11}, none{0};
+  struct Case {
+    Vec2 point;
+    LayerMask mask;
+    const char* expected;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {{-0.8f, 0}, a, "OnA"}, {{-0.8f, 0}, b, nullptr}, {{1.2f, 0}, b, "OnB"}, {{1.2f, 0}, a, nullptr},
+      {{0, 0}, none, nullptr}, {{5, 0}, b, "Sleeper"},  {{9, 9}, LayerMask{~0u}, nullptr},
+  };
+  for (const Case& c : cases) {
+    Collider2D* hit = engine.physics().OverlapPoint(c.point, c.mask);
+    EXPECT_EQ(hit ? hit->gameObject().name() : "none", c.expected ? c.expected : "none")
+        << "at " << c.point.x << "," << c.point.y;
+  }
+}
+
+TEST_F(PhysicsTest, ConstraintsHoldABodyUntilCleared) {
+  Load(R"({"objects": [{"name": "Held", "position": [1, 2], "rotation": 30,
+    "components": [{"type": "Rigidbody2D", "freezePositionX": true, "freezePositionY": true, "freezeRotation": true},
+                   {"type": "BoxCollider2D"}]}]})");
+  Run(50);
+  EXPECT_NEAR(Object("Held").transform().position().y, 2, 0.01);
+  EXPECT_NEAR(Object("Held").transform().rotation(), 30 * kDegToRad, 1e-3);
+  Object("Held").GetComponent<Rigidbody2D>()->SetConstraints(kFreezeNone);
+  Run(50);
+  EXPECT_LT(Object("Held").transform().position().y, 0);
+}
+
+TEST_F(PhysicsTest, TargetJointPullsItsBodyToTheTarget) {
+  Load(R"({"objects": [{"name": "Pointer", "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+    {"type": "CircleCollider2D", "radius": 0.1}, {"type": "TargetJoint2D", "frequency": 5, "dampingRatio": 1}]}]})");
+  Object("Pointer").GetComponent<TargetJoint2D>()->SetTarget({3, -2});
+  Run(100);
+  const Vec3 p = Object("Pointer").transform().position();
+  EXPECT_NEAR(p.x, 3, 0.01);
+  EXPECT_NEAR(p.y, -2, 0.01);
+}
+
+TEST_F(PhysicsTest, MassIsAsSetAndTheCentreOfMassCanBeMoved) {
+  Load(R"({"objects": [{"name": "Box", "components": [{"type": "Rigidbody2D", "mass": 2.5, "gravityScale": 0},
+                                                      {"type": "BoxCollider2D", "size": [4, 1]}]}]})");
+  auto* rb = Object("Box").GetComponent<Rigidbody2D>();
+  EXPECT_FLOAT_EQ(rb->mass(), 2.5f);
+  EXPECT_EQ(rb->centerOfMass(), Vec2(0, 0));
+  rb->SetCenterOfMass({1.5f, 0});
+  Object("Box").GetComponent<BoxCollider2D>()->SetSize({4, 2});  // new shapes keep the set centre
+  EXPECT_EQ(rb->centerOfMass(), Vec2(1.5f, 0));
+  rb->SetKinematic(true);
+  rb->SetKinematic(false);
+  EXPECT_FLOAT_EQ(rb->mass(), 2.5f);
+}
+
+}  // namespace
+}  // namespace ideora::testing

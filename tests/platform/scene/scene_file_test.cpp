@@ -1,0 +1,129 @@
+// Scene files: loading, refusal of bad files, templates and Instantiate,
+// objects that survive a scene load.
+#include <gmock/gmock.h>
+
+#include "tests/support/engine_fixture.h"
+
+namespace ideora::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SceneFileTest : public EngineTest {};
+
+TEST_F(SceneFileTest, ObjectsTransformsAndReferencesLoad) {
+  Load(R"({"objects": [
+    {"name": "Root", "tag": "Target", "layer": "A", "position": [1, 2], "rotation": 90, "scale": 2,
+     "children": [{"name": "Kid", "position": [1, 0]}],
+     "components": [{"type": "Holder", "value": 7, "inside": "./Kid", "outside": "Other", "body": "Other"}]},
+    {"name": "Other", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "mass": 3}]}]})");
+  GameObject& root = Object("Root");
+  EXPECT_EQ(root.tag(), "Target");
+  EXPECT_EQ(root.layer(), 10);
+  const Vec3 kid = Object("Root/Kid").transform().position();  // (1,0) scaled 2, turned 90°
+  EXPECT_NEAR(kid.x, 1, 1e-5);
+  EXPECT_NEAR(kid.y, 4, 1e-5);
+  auto* h = root.GetComponent<Holder>();
+  EXPECT_EQ(h->value, 7);
+  EXPECT_EQ(h->inside.get(), &Object("Root/Kid"));
+  EXPECT_EQ(h->outside.get(), &Object("Other"));
+  EXPECT_EQ(h->body.get(), Object("Other").GetComponent<Rigidbody2D>());
+  EXPECT_EQ(h->body->mass(), 3);
+}
+
+TEST_F(SceneFileTest, BadFilesAreRefusedWithOneErrorAndTheCurrentSceneStays) {
+  Load(R"({"objects": [{"name": "Before"}]})", "Current");
+  struct Case {
+    const char* json;
+    const char* expected;  // the error names the file, the object and the field
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "Bad.json: object 'X': unknown component 'Nope'"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "valu": 1}]}]})",
+       "Bad.json: object 'X': Holder unknown field 'valu'"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "value": "seven"}]}]})",
+       "Bad.json: object 'X': Holder field 'value': expected an integer"},
+      {R"({"objects": [{"name": "X", "children": [{"name": "Y", "components": [{"type": "Holder", "outside": "Gone"}]}]}]})",
+       "Bad.json: object 'X/Y': field 'outside': no object at 'Gone'"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "body": "X"}]}]})",
+       "Bad.json: object 'X': field 'body': 'X' has no Rigidbody2D"},
+      {R"({"objects": [{"name": "X", "tag": "Nobody"}]})", "Bad.json: object 'X': field 'tag': unknown tag 'Nobody'"},
+      {R"({"objects": [{"name": "X", "colour": 1}]})", "Bad.json: object 'X': unknown field 'colour'"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Rigidbody2D", "bodyType": "Floppy"}]}]})",
+       "Bad.json: object 'X': Rigidbody2D field 'bodyType': unknown enumeration value"},
+      {R"({"objects": [{"name": "X", "prefab": "../../etc/passwd"}]})", "Bad.json: object 'X': prefab must be a plain name"},
+      {R"({"objects": [)", "Bad.json: not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    engine.log().StartCapture();
+    EXPECT_FALSE(engine.scenes().LoadNowFromJson("Bad", c.json)) << c.json;
+    ASSERT_EQ(engine.log().Captured().size(), 1u) << c.json;
+    EXPECT_EQ(engine.log().Captured()[0].level, LogLevel::Error);
+    EXPECT_THAT(engine.log().Captured()[0].text, HasSubstr(c.expected));
+    EXPECT_NE(engine.scene().Find("Before"), nullptr);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Current");
+  }
+}
+
+TEST_F(SceneFileTest, InstantiateClonesTheTemplatesCurrentStateWithInnerReferencesRemapped) {
+  Load(R"({"objects": [
+    {"name": "Tmpl", "template": true, "children": [{"name": "Part"}],
+     "components": [{"type": "Holder", "inside": "Tmpl/Part", "outside": "World"}]},
+    {"name": "World"}]})");
+  GameObject& tmpl = Object("Tmpl");
+  EXPECT_EQ(engine.scene().Find("Tmpl"), nullptr);  // templates are dormant, not found
+  tmpl.GetComponent<Holder>()->value = 5;           // a run-time change reaches every later copy
+  GameObject& copy = engine.scene().Instantiate(tmpl, {3, 4, 0}, 0);
+  auto* h = copy.GetComponent<Holder>();
+  EXPECT_EQ(h->value, 5);
+  ASSERT_EQ(copy.transform().children().size(), 1u);
+  EXPECT_EQ(h->inside.get(), &copy.transform().children()[0]->gameObject());
+  EXPECT_EQ(h->outside.get(), &Object("World"));
+  EXPECT_EQ(copy.transform().position(), Vec3(3, 4, 0));
+  EXPECT_EQ(engine.scene().Find("Tmpl"), &copy);
+  EXPECT_EQ(tmpl.GetComponent<Holder>()->inside.get(), &Object("Tmpl/Part"));
+}
+
+TEST_F(SceneFileTest, SurvivorsMoveToTheNextSceneAndTheRestGoes) {
+  Load(R"({"objects": [{"name": "Keep", "children": [{"name": "Kid"}]}, {"name": "Drop"}]})", "First");
+  engine.scene().DontDestroyOnLoad(Object("Keep/Kid"));  // the whole hierarchy survives
+  Ref<GameObject> drop = &Object("Drop");
+  Load(R"({"objects": [{"name": "New"}]})", "Second");
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Second");
+  EXPECT_NE(engine.scene().Find("Keep"), nullptr);
+  EXPECT_NE(engine.scene().Find("Kid"), nullptr);
+  EXPECT_NE(engine.scene().Find("New"), nullptr);
+  EXPECT_FALSE(drop);
+}
+
+TEST_F(SceneFileTest, BackgroundLoadReportsRisingProgressWhileFramesGoOn) {
+  // The shipped first scene is read from the assets folder like any other.
+  Load(R"({"objects": [{"name": "Menu", "components": [{"type": "Recorder", "fixed": false}]}]})", "Menu");
+  auto op = engine.scenes().LoadSceneAsync("Sandbox");
+  std::vector<float> seen;
+  int updates = 0;
+  for (int i = 0; i < 200 && !op->isDone; ++i) {
+    Recorder::events.clear();
+    Run(1);
+    updates += static_cast<int>(std::count(Recorder::events.begin(), Recorder::events.end(), "Menu:Update"));
+    seen.push_back(op->progress);
+  }
+  ASSERT_TRUE(op->isDone);
+  EXPECT_FALSE(op->failed);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Sandbox");
+  EXPECT_GT(updates, 2);  // the old scene kept running while the new one was built
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_LT(seen[seen.size() / 2], 1.0f);
+  EXPECT_EQ(seen.back(), 1.0f);
+}
+
+TEST_F(SceneFileTest, ImmediateLoadOfAMissingSceneKeepsTheCurrentOne) {
+  Load(R"({"objects": [{"name": "Here"}]})", "Here");
+  engine.scenes().LoadScene("NoSuchScene");
+  Run(1);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Here");
+  EXPECT_THAT(engine.log().CapturedTexts().back(), HasSubstr("NoSuchScene.json: cannot be read"));
+}
+
+}  // namespace
+}  // namespace ideora::testing
