@@ -44,17 +44,23 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
   engine.SetRenderTarget(app->target_.get());
 
   if (!options.replay.empty()) {
-    app->script_ = ScriptedInputSource::LoadFile(options.replay, error);
-    if (!app->script_) return nullptr;
-  } else if (!options.headless) {
-    app->sdlInput_ = std::make_unique<SdlInputSource>();
+    auto script = ScriptedInputSource::LoadFile(options.replay, error);
+    if (!script) return nullptr;
+    app->script_ = std::make_unique<ScriptedInputSource>(std::move(*script));
+  } else if (auto* window = dynamic_cast<WindowTarget*>(app->target_.get())) {
+    app->sdlInput_ = std::make_unique<SdlInputSource>([window] {
+      WindowMetrics m;
+      SDL_GetWindowSize(window->window(), &m.pointWidth, &m.pointHeight);
+      m.pixelWidth = window->width();
+      m.pixelHeight = window->height();
+      return m;
+    });
   }
   GameApp* self = app.get();
   engine.SetInputPump([self](Input& input) {
     Engine& e = *self->engine_;
     if (self->sdlInput_) {
-      const int height = e.screenHeight();
-      if (!self->sdlInput_->Poll(input, [height] { return height; })) self->quit_ = true;
+      if (self->sdlInput_->Poll(input)) self->quit_ = true;
     } else if (self->target_) {
       // A window driven by a script still needs its events pumped to stay alive.
       SDL_Event event;

@@ -1,10 +1,19 @@
 #include "game/register_game.h"
 
+#include "game/audio/sound.h"
+#include "game/goals/instant_goal.h"
+#include "game/screens/settings_popup.h"
 #include "game/state/settings.h"
 
 namespace ideora {
 
-void RegisterGameComponents(ComponentRegistry& registry) { registry.Add<Settings>(); }
+void RegisterGameComponents(ComponentRegistry& registry) {
+  registry.Add<Settings>()
+      .Add<SettingsPopup>()
+      .Add<CheckCompleted>()
+      .Add<GravityCheckCompleted>()
+      .Add<Sound>();
+}
 
 ComponentRegistry& GameRegistry() {
   static ComponentRegistry registry = [] {

@@ -1,5 +1,6 @@
 #include "platform/scene/engine.h"
 
+#include "platform/audio/audio.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/render_target.h"
 #include "platform/render/scene_renderer.h"
@@ -13,6 +14,7 @@ void ReportComponentFailure(Log& log, const Component& where, const char* what) 
 Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
     : registry_(registry), options_(std::move(options)) {
   time_.fixedDeltaTime = options_.project.fixedStep;
+  audio_ = std::make_unique<Audio>(log_);
   physics_ = std::make_unique<Physics2D>(*this, options_.project.gravity);
   for (const auto& [name, material] : options_.project.physicsMaterials)
     physics_->DefineMaterial(name, {material.friction, material.bounciness});

@@ -33,6 +33,7 @@ namespace ideora {
 class Physics2D;
 class RenderTarget;
 class SceneRenderer;
+class Audio;
 
 struct EngineOptions {
   std::string assetsDir;  // holds project.json and scenes/
@@ -59,6 +60,8 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   Physics2D& physics() { return *physics_; }
   RoutineScheduler& routines() { return routines_; }
+  // Silent until the app opens a device (headless runs never do).
+  Audio& audio() { return *audio_; }
   const ComponentRegistry& registry() const { return registry_; }
   const ProjectSettings& project() const { return options_.project; }
   const std::string& assetsDir() const { return options_.assetsDir; }
@@ -90,6 +93,7 @@ class Engine {
   Input input_;
   Time time_;
   RoutineScheduler routines_{log_};
+  std::unique_ptr<Audio> audio_;
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneManager> scenes_;

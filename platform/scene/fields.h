@@ -8,7 +8,8 @@
 //
 // The same list serves scene loading, cloning (Instantiate) and inspection.
 // Public operations that buttons may call are declared alongside with
-// v.Method("NextLevel", [this] { NextLevel(); }).
+// v.Method("NextLevel", [this] { NextLevel(); }), and those that take a
+// toggle's new state with v.BoolMethod("SetSound", [this](bool on) { ... }).
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -69,6 +70,8 @@ class FieldVisitor {
                          std::initializer_list<std::string_view> names) = 0;
   // A public operation without arguments, callable from bindings.
   virtual void Method(std::string_view /*name*/, const std::function<void()>& /*call*/) {}
+  // A public operation taking one bool (a toggle's new state), callable from bindings.
+  virtual void BoolMethod(std::string_view /*name*/, const std::function<void(bool)>& /*call*/) {}
 
   template <class E>
     requires std::is_enum_v<E>

@@ -31,6 +31,7 @@ class Ref final : public RefBase {
 
   T* get() const { return target_.lock().get(); }
   T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   Ref& operator=(T* target) { Set(target); return *this; }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }

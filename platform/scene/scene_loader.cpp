@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/scene/binding.h"
 #include "platform/scene/scene.h"
 
 namespace ideora {
@@ -350,33 +351,6 @@ class FieldsFromJson final : public FieldVisitor {
   std::vector<PendingBinding>& bindings_;
 };
 
-// Finds whether `component` declares a method `name`.
-class MethodFinder final : public FieldVisitor {
- public:
-  explicit MethodFinder(std::string_view wanted) : wanted_(wanted) {}
-  bool found = false;
-  void Field(std::string_view, bool&) override {}
-  void Field(std::string_view, std::int32_t&) override {}
-  void Field(std::string_view, float&) override {}
-  void Field(std::string_view, std::string&) override {}
-  void Field(std::string_view, Vec2&) override {}
-  void Field(std::string_view, Vec3&) override {}
-  void Field(std::string_view, Color&) override {}
-  void Field(std::string_view, LayerMask&) override {}
-  void Field(std::string_view, ResourceRef&) override {}
-  void Field(std::string_view, std::vector<std::string>&) override {}
-  void Field(std::string_view, std::vector<std::int32_t>&) override {}
-  void Field(std::string_view, std::vector<Vec2>&) override {}
-  void Field(std::string_view, Paths&) override {}
-  void Field(std::string_view, RefBase&) override {}
-  void Field(std::string_view, std::vector<Binding>&) override {}
-  void EnumField(std::string_view, std::int32_t&, std::initializer_list<std::string_view>) override {}
-  void Method(std::string_view name, const std::function<void()>&) override { found |= name == wanted_; }
-
- private:
-  std::string_view wanted_;
-};
-
 const std::set<std::string, std::less<>> kObjectKeys = {"name",  "tag",        "layer",    "active",
                                                         "template", "position", "rotation", "scale",
                                                         "components", "children", "note"};
@@ -519,9 +493,7 @@ struct SceneBuilder::Impl {
       if (!target) return Fail(ObjectPath(*b.owner), "field '" + b.where + "': no object at '" + b.path + "'");
       Component* c = target->GetComponentByTypeName(b.binding->component);
       if (!c) return Fail(ObjectPath(*b.owner), "field '" + b.where + "': '" + b.path + "' has no " + b.binding->component);
-      MethodFinder finder(b.binding->method);
-      c->Fields(finder);
-      if (!finder.found)
+      if (!HasOperation(*c, b.binding->method))
         return Fail(ObjectPath(*b.owner), "field '" + b.where + "': " + b.binding->component + " has no operation '" +
                                               b.binding->method + "'");
       b.binding->target = target;

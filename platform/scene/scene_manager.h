@@ -32,6 +32,8 @@ class SceneManager {
   bool LoadNowFromJson(std::string_view name, std::string_view json);
 
   std::string ScenePath(std::string_view name) const;
+  // The scene an immediate load will switch to at the end of this frame ("" if none).
+  std::string pendingScene() const { return pending_ ? pendingName_ : std::string(); }
 
   // Engine internals: called at the frame's scene-load point and once per frame.
   void ApplyPending();

@@ -44,17 +44,19 @@ TEST_F(PhysicsTest, ContactsNameTheOtherBodysObject) {
   EXPECT_NEAR(Object("Ball").transform().position().y, -0.5f + 0.5f, 0.05f);  // resting on the ground
 }
 
+// Destroys whatever hits it and makes a new body, all inside the callback.
+struct Smasher final : ComponentOf<Smasher> {
+  static constexpr const char* kTypeName = "Smasher";
+  void OnCollisionEnter2D(const Collision2D& c) override {
+    gameObject().scene().Destroy(*c.gameObject);
+    GameObject& made = gameObject().scene().CreateObject("Made");
+    made.transform().SetPosition({8, 0, 0});  // beside the ground: free to fall
+    made.AddComponent<Rigidbody2D>();
+    made.AddComponent<CircleCollider2D>();
+  }
+};
+
 TEST_F(PhysicsTest, DestroyingABodyInACallbackIsSafeAndTellsTheOtherSide) {
-  struct Smasher final : ComponentOf<Smasher> {
-    static constexpr const char* kTypeName = "Smasher";
-    void OnCollisionEnter2D(const Collision2D& c) override {
-      gameObject().scene().Destroy(*c.gameObject);
-      // A new body made inside the callback joins the world at once.
-      GameObject& made = gameObject().scene().CreateObject("Made");
-      made.AddComponent<Rigidbody2D>();
-      made.AddComponent<CircleCollider2D>();
-    }
-  };
   Load(kGroundAndBall);
   Object("Ground").AddComponent<Smasher>();
   Run(60);

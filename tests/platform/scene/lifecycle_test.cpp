@@ -93,11 +93,12 @@ TEST_F(LifecycleTest, RoutineEndsWithItsComponent) {
   EXPECT_EQ(engine.routines().count(), 0u);
 }
 
+struct Thrower final : ComponentOf<Thrower> {
+  static constexpr const char* kTypeName = "Thrower";
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
 TEST_F(LifecycleTest, ExceptionInAComponentIsLoggedAndTheFrameGoesOn) {
-  struct Thrower final : ComponentOf<Thrower> {
-    static constexpr const char* kTypeName = "Thrower";
-    void Update() override { throw std::runtime_error("boom"); }
-  };
   Load(R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fixed": false}]}]})");
   Object("A").AddComponent<Thrower>();
   Run(1);

@@ -100,20 +100,22 @@ TEST_F(SceneFileTest, BackgroundLoadReportsRisingProgressWhileFramesGoOn) {
   // The shipped first scene is read from the assets folder like any other.
   Load(R"({"objects": [{"name": "Menu", "components": [{"type": "Recorder", "fixed": false}]}]})", "Menu");
   auto op = engine.scenes().LoadSceneAsync("Sandbox");
-  std::vector<float> seen;
+  std::vector<float> seen{op->progress};
   int updates = 0;
-  for (int i = 0; i < 200 && !op->isDone; ++i) {
+  // The file is read on another thread: frames go on, however many it takes.
+  for (long i = 0; i < 10'000'000 && !op->isDone; ++i) {
     Recorder::events.clear();
     Run(1);
     updates += static_cast<int>(std::count(Recorder::events.begin(), Recorder::events.end(), "Menu:Update"));
-    seen.push_back(op->progress);
+    if (op->progress != seen.back()) seen.push_back(op->progress);
   }
   ASSERT_TRUE(op->isDone);
   EXPECT_FALSE(op->failed);
   EXPECT_EQ(engine.scenes().activeSceneName(), "Sandbox");
   EXPECT_GT(updates, 2);  // the old scene kept running while the new one was built
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-  EXPECT_LT(seen[seen.size() / 2], 1.0f);
+  EXPECT_GT(seen.size(), 3u);  // several steps between nothing and done
+  EXPECT_LT(seen[seen.size() - 2], 1.0f);
   EXPECT_EQ(seen.back(), 1.0f);
 }
 

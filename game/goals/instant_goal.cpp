@@ -1,0 +1,21 @@
+#include "game/goals/instant_goal.h"
+
+#include "game/state/settings.h"
+#include "platform/physics2d/physics2d.h"
+#include "platform/scene/engine.h"
+
+namespace ideora {
+
+void InstantGoal::OnCollisionEnter2D(const Collision2D& collision) {
+  Log& log = engine().log();
+  log.Info("Enter");
+  const GameObject* other = collision.gameObject;
+  log.Info(other ? other->name() : "");
+  Settings& settings = *Settings::control;
+  if (other && other->tag() == GoalTag() && !settings.isLevelCompleted) {
+    log.Info("Collision");
+    settings.isLevelCompleted = true;
+  }
+}
+
+}  // namespace ideora

@@ -1,0 +1,41 @@
+#pragma once
+// Reads SDL's events into Input. SDL's own touch↔mouse synthesis is switched
+// off; PointerMapping does that mapping the same way for every source.
+//
+// SDL gives mouse positions in window coordinates (points, origin top-left)
+// and finger positions normalised 0..1 across the window; Input wants
+// drawable pixels with the origin at the bottom-left. On a high-DPI screen a
+// point is several pixels, so the caller says what both sizes are.
+#include <functional>
+
+#include "platform/input/input.h"
+#include "platform/input/pointer_mapping.h"
+
+union SDL_Event;
+
+namespace ideora {
+
+struct WindowMetrics {
+  int pointWidth = 0, pointHeight = 0;  // SDL_GetWindowSize
+  int pixelWidth = 0, pixelHeight = 0;  // the drawable, e.g. SDL_GetRendererOutputSize
+};
+
+class SdlInputSource {
+ public:
+  // `metrics` is asked again for every pointer event: windows get resized.
+  explicit SdlInputSource(std::function<WindowMetrics()> metrics);
+
+  // Drains SDL's event queue into `input`; true when the window asked to quit.
+  bool Poll(Input& input);
+  // One event; true when it asks to quit. Needs no window or SDL_Init.
+  bool Handle(const SDL_Event& event, Input& input);
+
+ private:
+  Vec2 FromWindow(int x, int y) const;
+  Vec2 FromNormalised(float x, float y) const;
+
+  std::function<WindowMetrics()> metrics_;
+  PointerMapping pointers_;
+};
+
+}  // namespace ideora

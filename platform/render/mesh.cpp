@@ -1,0 +1,211 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ideora {
+namespace {
+
+// The largest gap allowed between a chord and the true circle, in pixels.
+constexpr float kMaxChordError = 0.2f;
+constexpr int kMinCircleSegments = 8;
+constexpr int kMaxCircleSegments = 512;
+// Points closer than this (pixels) are one point: the direction between
+// them is noise.
+constexpr float kSamePoint = 1e-3f;
+// 1 + cos(turn) below this (a turn past about 177 degrees) is a reversal.
+constexpr float kReversal = 1e-3f;
+
+Vec2 LeftNormal(Vec2 dir) { return {-dir.y, dir.x}; }
+
+int Add(Mesh& mesh, Vec2 position, Color color) {
+  mesh.vertices.push_back({position, color});
+  return static_cast<int>(mesh.vertices.size()) - 1;
+}
+
+void AddTriangle(Mesh& mesh, int a, int b, int c) {
+  mesh.indices.insert(mesh.indices.end(), {a, b, c});
+}
+
+// A quad a-b-c-d in order around its edge.
+void AddQuad(Mesh& mesh, int a, int b, int c, int d) {
+  AddTriangle(mesh, a, b, c);
+  AddTriangle(mesh, a, c, d);
+}
+
+int ArcSteps(float radius, float sweep) {
+  const float fraction = std::abs(sweep) / (2 * kPi);
+  return std::max(1, static_cast<int>(std::ceil(fraction * static_cast<float>(CircleSegments(radius)))));
+}
+
+// Fills the arc between two existing vertices around an existing hub,
+// reusing their indices so neighbouring triangles share exact edges: SDL's
+// rasteriser leaves pinholes between edges that only nearly coincide.
+void FanBetween(Mesh& mesh, int hub, int from, int to, Vec2 centre, float radius, Vec2 fromDir,
+                float sweep, Color color) {
+  const int steps = ArcSteps(radius, sweep);
+  int previous = from;
+  for (int i = 1; i < steps; ++i) {
+    const Vec2 dir = Rotate(fromDir, sweep * static_cast<float>(i) / static_cast<float>(steps));
+    const int next = Add(mesh, centre + dir * radius, color);
+    AddTriangle(mesh, hub, previous, next);
+    previous = next;
+  }
+  AddTriangle(mesh, hub, previous, to);
+}
+
+struct Knot {
+  Vec2 at;
+  float along;  // length of the line up to here, pixels
+  float half;   // half the width here
+  Color color;
+  int centre;   // vertex index
+};
+
+// Vertex indices at the ends of one segment's two sides.
+struct Sides {
+  int startLeft, startRight, endLeft, endRight;
+};
+
+// Distinct points, with their length along the line.
+std::vector<Knot> MeasureKnots(std::span<const Vec2> points) {
+  std::vector<Knot> knots{{points[0], 0, 0, {}, -1}};
+  for (Vec2 p : points.subspan(1)) {
+    const float step = Distance(p, knots.back().at);
+    if (step > kSamePoint) knots.push_back({p, knots.back().along + step, 0, {}, -1});
+  }
+  return knots;
+}
+
+// The join at `knot` between a segment arriving along `in` and one leaving
+// along `out` (unit directions): an arc around the outside of the turn, and
+// on the inside the mitre point both segments end at.
+void AddJoin(Mesh& mesh, const Knot& knot, Vec2 in, Vec2 out, float lengthIn, float lengthOut,
+             Sides& before, Sides& after) {
+  const Vec2 inNormal = LeftNormal(in), outNormal = LeftNormal(out);
+  const float cross = Cross(in, out), dot = Dot(in, out);
+  const float turn = std::atan2(cross, dot);      // + turns left
+  const float inside = turn >= 0 ? 1.0f : -1.0f;  // the side the turn closes on
+  const float h = knot.half;
+
+  const int outerIn = Add(mesh, knot.at - inNormal * (inside * h), knot.color);
+  const int outerOut = Add(mesh, knot.at - outNormal * (inside * h), knot.color);
+  FanBetween(mesh, knot.centre, outerIn, outerOut, knot.at, h, inNormal * -inside, turn,
+             knot.color);
+
+  // How far back along each segment the insides meet: h * tan(turn / 2),
+  // in a form that cannot come out hugely negative, as tan does when a
+  // reversal rounds to just past pi. Near a full reversal there is no mitre.
+  const bool reverses = 1 + dot < kReversal;
+  const float mitreBack = reverses ? 0 : h * std::abs(cross) / (1 + dot);
+  int innerIn, innerOut;
+  if (!reverses && mitreBack <= 0.5f * std::min(lengthIn, lengthOut)) {
+    innerIn = innerOut = Add(mesh, knot.at + inNormal * (inside * h) - in * mitreBack, knot.color);
+  } else {
+    innerIn = Add(mesh, knot.at + inNormal * (inside * h), knot.color);
+    innerOut = Add(mesh, knot.at + outNormal * (inside * h), knot.color);
+  }
+  if (inside > 0) {
+    before.endLeft = innerIn, before.endRight = outerIn;
+    after.startLeft = innerOut, after.startRight = outerOut;
+  } else {
+    before.endLeft = outerIn, before.endRight = innerIn;
+    after.startLeft = outerOut, after.startRight = innerOut;
+  }
+}
+
+}  // namespace
+
+Color Lerp(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+int CircleSegments(float radiusPixels) {
+  if (!(radiusPixels > kMaxChordError)) return kMinCircleSegments;
+  const float step = 2 * std::acos(1 - kMaxChordError / radiusPixels);
+  const int n = static_cast<int>(std::ceil(2 * kPi / step));
+  return std::clamp(n, kMinCircleSegments, kMaxCircleSegments);
+}
+
+void AppendDisc(Mesh& mesh, Vec2 centre, float radius, Color color) {
+  if (radius <= 0) return;
+  const int hub = Add(mesh, centre, color);
+  const int first = Add(mesh, centre + Vec2{radius, 0}, color);
+  FanBetween(mesh, hub, first, first, centre, radius, {1, 0}, 2 * kPi, color);
+}
+
+void AppendRing(Mesh& mesh, Vec2 centre, float radius, float width, Color color) {
+  const float inner = std::max(0.0f, radius - width / 2), outer = radius + width / 2;
+  if (outer <= 0) return;
+  const int n = CircleSegments(outer);
+  const int first = static_cast<int>(mesh.vertices.size());
+  for (int i = 0; i < n; ++i) {
+    const Vec2 dir = Rotate({1, 0}, 2 * kPi * static_cast<float>(i) / static_cast<float>(n));
+    Add(mesh, centre + dir * inner, color);
+    Add(mesh, centre + dir * outer, color);
+  }
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    AddQuad(mesh, first + 2 * i, first + 2 * i + 1, first + 2 * j + 1, first + 2 * j);
+  }
+}
+
+// The stroke is one mesh whose pieces share vertices: each segment is two
+// half-quads either side of the centre line, and the joins fit between them
+// edge to edge, so nothing is drawn twice and translucent strokes stay even.
+// Only where a turn is too sharp for its short segments to hold a mitre do
+// the insides overlap instead.
+void AppendStroke(Mesh& mesh, std::span<const Vec2> points, float widthStart, float widthEnd,
+                  Color colorStart, Color colorEnd) {
+  if (points.empty()) return;
+  std::vector<Knot> knots = MeasureKnots(points);
+  if (knots.size() == 1) {
+    AppendDisc(mesh, knots[0].at, widthStart / 2, colorStart);
+    return;
+  }
+  const float total = knots.back().along;
+  for (Knot& k : knots) {
+    const float t = k.along / total;
+    k.half = std::max(0.0f, widthStart + (widthEnd - widthStart) * t) / 2;
+    k.color = Lerp(colorStart, colorEnd, t);
+    k.centre = Add(mesh, k.at, k.color);
+  }
+
+  const size_t segments = knots.size() - 1;
+  std::vector<Sides> sides(segments);
+  std::vector<Vec2> dirs(segments);
+  std::vector<float> lengths(segments);
+  for (size_t i = 0; i < segments; ++i) {
+    // From the points themselves, not the running total of lengths, whose
+    // rounding would leave the directions a little off unit length.
+    lengths[i] = Distance(knots[i + 1].at, knots[i].at);
+    dirs[i] = (knots[i + 1].at - knots[i].at) / lengths[i];
+  }
+
+  const Knot& head = knots.front();
+  const Vec2 headNormal = LeftNormal(dirs.front());
+  sides.front().startLeft = Add(mesh, head.at + headNormal * head.half, head.color);
+  sides.front().startRight = Add(mesh, head.at - headNormal * head.half, head.color);
+  for (size_t k = 1; k < segments; ++k)
+    AddJoin(mesh, knots[k], dirs[k - 1], dirs[k], lengths[k - 1], lengths[k], sides[k - 1], sides[k]);
+  const Knot& tail = knots.back();
+  const Vec2 tailNormal = LeftNormal(dirs.back());
+  sides.back().endLeft = Add(mesh, tail.at + tailNormal * tail.half, tail.color);
+  sides.back().endRight = Add(mesh, tail.at - tailNormal * tail.half, tail.color);
+
+  for (size_t i = 0; i < segments; ++i) {
+    const Sides& s = sides[i];
+    const int a = knots[i].centre, b = knots[i + 1].centre;
+    AddQuad(mesh, s.startLeft, a, b, s.endLeft);
+    AddQuad(mesh, a, s.startRight, s.endRight, b);
+  }
+
+  // Round caps: half discs facing away from the line.
+  FanBetween(mesh, head.centre, sides.front().startLeft, sides.front().startRight, head.at,
+             head.half, headNormal, kPi, head.color);
+  FanBetween(mesh, tail.centre, sides.back().endRight, sides.back().endLeft, tail.at, tail.half,
+             tailNormal * -1.0f, kPi, tail.color);
+}
+
+}  // namespace ideora

@@ -1,0 +1,38 @@
+#pragma once
+// Coloured triangle meshes for the painter, built in screen pixels (y up).
+// Kept free of SDL so the shapes' geometry can be checked on its own.
+#include <span>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace ideora {
+
+struct MeshVertex {
+  Vec2 position;  // screen pixels, y up
+  Color color;
+};
+
+struct Mesh {
+  std::vector<MeshVertex> vertices;
+  std::vector<int> indices;  // three per triangle
+  void Clear() { vertices.clear(); indices.clear(); }
+};
+
+// How many segments a full circle of this radius (pixels) needs so that no
+// chord strays more than a fraction of a pixel from the true edge.
+int CircleSegments(float radiusPixels);
+
+// A filled disc.
+void AppendDisc(Mesh& mesh, Vec2 centre, float radius, Color color);
+// A ring whose centre line has `radius`; `width` pixels across.
+void AppendRing(Mesh& mesh, Vec2 centre, float radius, float width, Color color);
+// A thick line through `points` with width and colour blended by length
+// along it, round joins and round caps. One point, or points all in one
+// place, give a dot of the starting width.
+void AppendStroke(Mesh& mesh, std::span<const Vec2> points, float widthStart, float widthEnd,
+                  Color colorStart, Color colorEnd);
+
+Color Lerp(Color a, Color b, float t);
+
+}  // namespace ideora

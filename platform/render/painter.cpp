@@ -1,0 +1,185 @@
+#include "platform/render/painter.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace ideora {
+namespace {
+
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+bool OnBoxCorners(std::initializer_list<SDL_FPoint> points) {
+  float left = points.begin()->x, right = left, bottom = points.begin()->y, top = bottom;
+  for (SDL_FPoint p : points) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+  }
+  return std::all_of(points.begin(), points.end(), [&](SDL_FPoint p) {
+    return (p.x == left || p.x == right) && (p.y == bottom || p.y == top);
+  });
+}
+
+// SDL's software renderer draws two consecutive triangles that share two
+// indices and make an upright rectangle as one rectangle fill. That fill
+// rounds its edges differently from triangles and opens one-pixel seams
+// against its neighbours, so the second triangle gets its own copy of a
+// shared corner, which hides the pair from SDL and changes nothing drawn.
+void SeparateUprightRectangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+  for (size_t t = 3; t + 3 <= indices.size(); t += 3) {
+    const int* previous = &indices[t - 3];
+    int* current = &indices[t];
+    int shared = 0, sharedSlot = 0, ownSlot = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (current[i] == previous[0] || current[i] == previous[1] || current[i] == previous[2]) {
+        ++shared;
+        sharedSlot = i;
+      } else {
+        ownSlot = i;
+      }
+    }
+    if (shared != 2) continue;
+    const SDL_FPoint fourth = vertices[current[ownSlot]].position;
+    if (!OnBoxCorners({vertices[previous[0]].position, vertices[previous[1]].position,
+                       vertices[previous[2]].position, fourth}))
+      continue;
+    vertices.push_back(vertices[current[sharedSlot]]);
+    current[sharedSlot] = static_cast<int>(vertices.size()) - 1;
+  }
+}
+
+// SDL's software renderer floors every vertex to a whole pixel, which pulls
+// shapes up to a pixel left and up. Half a pixel first makes that rounding,
+// so edges land within half a pixel of where they are, as GPUs draw them.
+float SnapBias(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return 0;
+  return (info.flags & SDL_RENDERER_SOFTWARE) ? 0.5f : 0.0f;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), snapBias_(SnapBias(renderer)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() = default;
+
+int Painter::width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Painter::height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void Painter::Clear(Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void Painter::FillRect(Rect rect, Color color) {
+  const std::array<Vec2, 4> corners{Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y},
+                                    Vec2{rect.x + rect.width, rect.y + rect.height},
+                                    Vec2{rect.x, rect.y + rect.height}};
+  FillConvexPolygon(corners, color);
+}
+
+void Painter::FillConvexPolygon(std::span<const Vec2> points, Color color) {
+  if (points.size() < 3) return;
+  mesh_.Clear();
+  for (Vec2 p : points) mesh_.vertices.push_back({p, color});
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+    mesh_.indices.insert(mesh_.indices.end(), {0, i, i + 1});
+  Submit();
+}
+
+void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
+  triangles_.clear();
+  TriangulatePolygon(points, triangles_);
+  if (triangles_.empty()) return;
+  mesh_.Clear();
+  for (Vec2 p : points) mesh_.vertices.push_back({p, color});
+  for (const Triangle& t : triangles_) mesh_.indices.insert(mesh_.indices.end(), t.begin(), t.end());
+  Submit();
+}
+
+void Painter::FillCircle(Vec2 centre, float radius, Color color) {
+  mesh_.Clear();
+  AppendDisc(mesh_, centre, radius, color);
+  Submit();
+}
+
+void Painter::StrokeCircle(Vec2 centre, float radius, float width, Color color) {
+  mesh_.Clear();
+  AppendRing(mesh_, centre, radius, width, color);
+  Submit();
+}
+
+void Painter::StrokePolyline(std::span<const Vec2> points, float widthStart, float widthEnd,
+                             Color start, Color end) {
+  mesh_.Clear();
+  AppendStroke(mesh_, points, widthStart, widthEnd, start, end);
+  Submit();
+}
+
+void Painter::DrawTexture(SDL_Texture* texture, Rect dest, Color tint) {
+  const SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  float left = dest.x, right = dest.x + dest.width;
+  float top = static_cast<float>(height()) - dest.y - dest.height, bottom = top + dest.height;
+  if (snapBias_ > 0) {
+    // The software renderer truncates the corner and the size separately;
+    // whole-pixel edges keep the picture where triangles would put it.
+    left = std::round(left), right = std::round(right);
+    top = std::round(top), bottom = std::round(bottom);
+  }
+  const SDL_FRect flipped{left, top, right - left, bottom - top};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &flipped);
+}
+
+void Painter::DrawTextureQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
+                              Color tint) {
+  // Four triangles around the centre rather than two: SDL's software
+  // renderer copies any two-triangle upright rectangle as a plain blit and
+  // loses a quarter turn of the texture on the way.
+  static constexpr SDL_FPoint kUv[5] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}};
+  static constexpr int kIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+  const float flip = static_cast<float>(height()) + snapBias_;
+  const SDL_Color c = ToSdl(tint);
+  const Vec2 centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4;
+  SDL_Vertex quad[5];
+  for (int i = 0; i < 5; ++i) {
+    const Vec2 p = i < 4 ? corners[i] : centre;
+    // Texture rows run top-down, so the quad's bottom-left takes v = 1.
+    quad[i] = {{p.x + snapBias_, flip - p.y}, c, kUv[i]};
+  }
+  SDL_RenderGeometry(renderer_, texture, quad, 5, kIndices, 12);
+}
+
+void Painter::Submit() {
+  if (mesh_.indices.empty()) return;
+  const float flip = static_cast<float>(height()) + snapBias_;
+  sdlVertices_.resize(mesh_.vertices.size());
+  for (size_t i = 0; i < mesh_.vertices.size(); ++i) {
+    const MeshVertex& v = mesh_.vertices[i];
+    sdlVertices_[i] = {{v.position.x + snapBias_, flip - v.position.y}, ToSdl(v.color), {0, 0}};
+  }
+  SeparateUprightRectangles(sdlVertices_, mesh_.indices);
+  SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
+                     mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+}
+
+}  // namespace ideora

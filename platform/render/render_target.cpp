@@ -1,0 +1,12 @@
+#include "platform/render/render_target.h"
+
+#include <SDL2/SDL.h>
+
+namespace ideora {
+
+bool RenderTarget::Fail(const std::string& what) {
+  lastError_ = what + ": " + SDL_GetError();
+  return false;
+}
+
+}  // namespace ideora

@@ -1,0 +1,86 @@
+#include "platform/render/window_target.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+namespace ideora {
+namespace {
+
+// Room kept free below the usable desktop height for the title bar, whose
+// size SDL only knows once the window exists.
+constexpr int kTitleBarAllowance = 48;
+
+PixelSize DesktopRoom() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+  return {usable.w, std::max(0, usable.h - kTitleBarAllowance)};
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+PixelSize FitInside(PixelSize wanted, PixelSize room) {
+  if (room.width <= 0 || room.height <= 0) return wanted;
+  if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+  const double scale = std::min(static_cast<double>(room.width) / wanted.width,
+                                static_cast<double>(room.height) / wanted.height);
+  return {std::max(1, static_cast<int>(wanted.width * scale)),
+          std::max(1, static_cast<int>(wanted.height * scale))};
+}
+
+std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& options, Log& log) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log.Error(std::string("window: no video: ") + SDL_GetError());
+    return nullptr;
+  }
+  const PixelSize size = options.fitToDesktop ? FitInside(options.size, DesktopRoom()) : options.size;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window ? CreateRenderer(window, options.vsync) : nullptr;
+  if (!renderer) {
+    log.Error(std::string("window: cannot create: ") + SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer));
+}
+
+WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), painter_(std::make_unique<Painter>(renderer)) {}
+
+WindowTarget::~WindowTarget() {
+  painter_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int WindowTarget::width() const { return painter_->width(); }
+int WindowTarget::height() const { return painter_->height(); }
+
+void WindowTarget::Present() { SDL_RenderPresent(renderer_); }
+
+bool WindowTarget::SaveScreenshot(const std::string& path) {
+  // No alpha channel: what the window shows is opaque.
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_RGB888);
+  if (!shot) return Fail("cannot capture the window");
+  bool ok = true;
+  if (SDL_RenderReadPixels(renderer_, nullptr, shot->format->format, shot->pixels, shot->pitch) != 0)
+    ok = Fail("cannot read the window");
+  else if (IMG_SavePNG(shot, path.c_str()) != 0)
+    ok = Fail("cannot save " + path);
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace ideora

@@ -1,0 +1,55 @@
+#pragma once
+// A desktop window with an SDL renderer: accelerated where the machine has
+// it, SDL's software renderer otherwise. Each window holds one reference to
+// SDL's video subsystem, so windows can come and go in any order.
+#include <memory>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/render/render_target.h"
+
+struct SDL_Window;
+
+namespace ideora {
+
+struct PixelSize {
+  int width = 0, height = 0;
+  friend bool operator==(PixelSize, PixelSize) = default;
+};
+
+struct WindowOptions {
+  std::string title = "Ideora";
+  PixelSize size{540, 960};  // window points: the game's portrait 720x1280 at three quarters
+  bool fitToDesktop = true;  // shrink, keeping the shape, when the desktop is smaller
+  bool vsync = true;
+};
+
+// `wanted` scaled down, keeping its aspect ratio, to fit inside `room`; never
+// scaled up. A room with no area (unknown desktop) leaves `wanted` as is.
+PixelSize FitInside(PixelSize wanted, PixelSize room);
+
+class WindowTarget final : public RenderTarget {
+ public:
+  // Null (and a logged error) if there is no video driver or SDL fails.
+  static std::unique_ptr<WindowTarget> Create(const WindowOptions& options, Log& log);
+  ~WindowTarget() override;
+  WindowTarget(const WindowTarget&) = delete;
+  WindowTarget& operator=(const WindowTarget&) = delete;
+
+  Painter& painter() override { return *painter_; }
+  int width() const override;
+  int height() const override;
+  void Present() override;
+  bool SaveScreenshot(const std::string& path) override;
+
+  SDL_Window* window() const { return window_; }
+
+ private:
+  WindowTarget(SDL_Window* window, SDL_Renderer* renderer);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace ideora
