@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "game/register_game.h"
+#include "platform/audio/audio.h"
 #include "platform/files/paths.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/input/sdl_input_source.h"
@@ -42,6 +43,7 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
     }
   }
   engine.SetRenderTarget(app->target_.get());
+  if (!options.headless) engine.audio().Open();  // silent, with a log line, when there is no device
 
   if (!options.replay.empty()) {
     auto script = ScriptedInputSource::LoadFile(options.replay, error);

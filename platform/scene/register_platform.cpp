@@ -1,4 +1,5 @@
 // Every engine component type, by the name scene files use.
+#include "platform/audio/audio_source.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/target_joint2d.h"
@@ -17,7 +18,8 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<TargetJoint2D>()
       .Add<Camera>()
       .Add<LineRenderer>()
-      .Add<ShapeRenderer>();
+      .Add<ShapeRenderer>()
+      .Add<AudioSource>();
 }
 
 }  // namespace ideora

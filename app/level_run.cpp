@@ -1,0 +1,86 @@
+#include "app/level_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "game/drawing/drawing_manager.h"
+#include "game/register_game.h"
+#include "game/state/settings.h"
+#include "platform/files/paths.h"
+#include "platform/render/camera_component.h"
+#include "platform/scene/engine.h"
+
+namespace ideora {
+namespace {
+
+// A data folder of its own for the run, removed afterwards; the variable it
+// replaces comes back as it was.
+class ScratchDataDir {
+ public:
+  ScratchDataDir() {
+    if (const char* old = std::getenv("IDEORA_DATA_DIR")) previous_ = old;
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("ideora-run-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+    setenv("IDEORA_DATA_DIR", path_.c_str(), 1);
+  }
+  ~ScratchDataDir() {
+    if (previous_) setenv("IDEORA_DATA_DIR", previous_->c_str(), 1);
+    else unsetenv("IDEORA_DATA_DIR");
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::optional<std::string> previous_;
+};
+
+}  // namespace
+
+std::string SolutionPath(const std::string& scene) { return ProjectDataPath() + "/solutions/" + scene + ".json"; }
+
+LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& script, const LevelRunOptions& options) {
+  LevelOutcome out;
+  out.scene = scene;
+  ScratchDataDir data;
+  const std::string assets = ProjectDataPath();
+  auto project = ProjectSettings::LoadFile(assets + "/project.json", out.error);
+  if (!project) return out;
+  Engine engine(GameRegistry(), EngineOptions{assets, *project, 720, 1280});
+  engine.log().MuteStderr(true);
+  engine.log().StartCapture();
+  ScriptedInputSource player = script;
+  engine.SetInputPump([&](Input& input) {
+    player.Play(static_cast<int>(engine.time().frameCount), input, [&](Vec2 world) {
+      Camera* camera = Camera::Main(engine);
+      return camera ? camera->WorldToScreenPoint(Vec3(world.x, world.y, 0)).xy() : world;
+    });
+  });
+  if (!engine.scenes().LoadNow(scene)) {
+    out.error = engine.log().Captured().empty() ? "cannot be loaded" : engine.log().Captured().back().text;
+    return out;
+  }
+  out.loaded = true;
+  const int level = Settings::control ? Settings::control->SelectedLevel : 0;
+  long long frame = 0;
+  long long lastScriptFrame = 0;
+  while (!player.finished(static_cast<int>(lastScriptFrame))) ++lastScriptFrame;
+  const long long limit = lastScriptFrame + static_cast<long long>(options.settleSeconds / options.dt);
+  for (; frame <= limit; ++frame) {
+    engine.Frame(options.dt);
+    if (Settings::control && Settings::control->isLevelCompleted) {
+      out.goalMet = true;
+      engine.Frame(options.dt);  // the controller scores at the end of its next frame
+      break;
+    }
+  }
+  out.seconds = engine.time().time;
+  out.strokes = DrawingManager::cloneNumber;
+  if (out.goalMet && Settings::control && level >= 1 && static_cast<size_t>(level) <= Settings::control->leveldata.size())
+    out.stars = Settings::control->leveldata[level - 1];
+  return out;
+}
+
+}  // namespace ideora
