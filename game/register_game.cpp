@@ -1,6 +1,8 @@
 #include "game/register_game.h"
 
 #include "game/audio/sound.h"
+#include "game/drawing/drawing_manager.h"
+#include "game/drawing/freeze_moving.h"
 #include "game/goals/instant_goal.h"
 #include "game/screens/settings_popup.h"
 #include "game/state/settings.h"
@@ -12,7 +14,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<SettingsPopup>()
       .Add<CheckCompleted>()
       .Add<GravityCheckCompleted>()
-      .Add<Sound>();
+      .Add<Sound>()
+      .Add<DrawingManager>()
+      .Add<FreezeMoving>()
+      .Add<DestroyPath>();
 }
 
 ComponentRegistry& GameRegistry() {

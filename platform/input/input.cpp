@@ -20,7 +20,29 @@ const Touch& Input::GetTouch(int index) const {
     throw std::out_of_range("GetTouch(" + std::to_string(index) + ") with " +
                             std::to_string(touchCount()) + " touches");
   }
-  return touches_[static_cast<std::size_t>(index)].touch;
+  return visible_[static_cast<std::size_t>(index)];
+}
+
+void Input::ClaimTouch(int fingerId) {
+  if (TrackedTouch* t = FindTouch(fingerId)) {
+    t->claimed = true;
+    RebuildTouchLists();
+  }
+}
+
+bool Input::IsClaimed(int fingerId) const {
+  for (const TrackedTouch& t : touches_)
+    if (t.touch.fingerId == fingerId) return t.claimed;
+  return false;
+}
+
+void Input::RebuildTouchLists() {
+  all_.clear();
+  visible_.clear();
+  for (const TrackedTouch& t : touches_) {
+    all_.push_back(t.touch);
+    if (!t.claimed) visible_.push_back(t.touch);
+  }
 }
 
 bool Input::GetMouseButtonDown(int button) const {
@@ -147,6 +169,7 @@ void Input::BeginFrame() {
       t.touch.phase = TouchPhase::Moved;
     }
   }
+  RebuildTouchLists();
 }
 
 }  // namespace ideora

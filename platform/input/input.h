@@ -31,7 +31,7 @@ class Input {
 
   // This frame's touches, the one down longest first. An ended or cancelled
   // touch stays listed for the frame of that phase only.
-  int touchCount() const { return static_cast<int>(touches_.size()); }
+  int touchCount() const { return static_cast<int>(visible_.size()); }
   // Throws std::out_of_range outside 0..touchCount()-1.
   const Touch& GetTouch(int index) const;
 
@@ -56,6 +56,13 @@ class Input {
 
   void BeginFrame();
 
+  // The interface takes a touch that began on one of its controls: from now
+  // until it has ended, touchCount() and GetTouch() no longer list it.
+  void ClaimTouch(int fingerId);
+  bool IsClaimed(int fingerId) const;
+  // Every touch of this frame, claimed or not, the one down longest first.
+  const std::vector<Touch>& AllTouches() const { return all_; }
+
  private:
   enum class EventKind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseButton, Key };
   struct RawEvent {
@@ -69,7 +76,9 @@ class Input {
   struct TrackedTouch {
     Touch touch;
     Vec2 lastFramePosition;
+    bool claimed = false;
   };
+  void RebuildTouchLists();
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
   static bool IsButton(int button) { return button >= 0 && button < kMouseButtonCount; }
   void Queue(const RawEvent& event) { pending_.push_back(event); }
@@ -80,6 +89,8 @@ class Input {
 
   std::vector<RawEvent> pending_;
   std::vector<TrackedTouch> touches_;
+  std::vector<Touch> all_;
+  std::vector<Touch> visible_;  // not claimed
   Vec2 mousePosition_;
   SwitchStates<kMouseButtonCount> mouseButtons_;
   SwitchStates<kKeyCount> keys_;

@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/render_target.h"
+#include "platform/resources/sprite_store.h"
 #include "platform/render/scene_renderer.h"
 
 namespace ideora {
@@ -15,6 +16,8 @@ Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
     : registry_(registry), options_(std::move(options)) {
   time_.fixedDeltaTime = options_.project.fixedStep;
   audio_ = std::make_unique<Audio>(log_);
+  sprites_ = std::make_unique<SpriteStore>(
+      log_, std::vector<std::string>{options_.assetsDir + "/sprites", IDEORA_GENERATED_DIR "/sprites"});
   physics_ = std::make_unique<Physics2D>(*this, options_.project.gravity);
   for (const auto& [name, material] : options_.project.physicsMaterials)
     physics_->DefineMaterial(name, {material.friction, material.bounciness});

@@ -34,6 +34,7 @@ class Physics2D;
 class RenderTarget;
 class SceneRenderer;
 class Audio;
+class SpriteStore;
 
 struct EngineOptions {
   std::string assetsDir;  // holds project.json and scenes/
@@ -62,6 +63,7 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   // Silent until the app opens a device (headless runs never do).
   Audio& audio() { return *audio_; }
+  SpriteStore& sprites() { return *sprites_; }
   const ComponentRegistry& registry() const { return registry_; }
   const ProjectSettings& project() const { return options_.project; }
   const std::string& assetsDir() const { return options_.assetsDir; }
@@ -94,6 +96,7 @@ class Engine {
   Time time_;
   RoutineScheduler routines_{log_};
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<SpriteStore> sprites_;
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneManager> scenes_;

@@ -56,7 +56,8 @@ std::optional<ProjectSettings> ProjectSettings::Parse(std::string_view text, std
     s.fixedStep = j.value("fixedStep", s.fixedStep);
     if (!(s.fixedStep > 0)) throw std::runtime_error("fixedStep must be positive");
     s.scenes = j.value("scenes", std::vector<std::string>{});
-    for (auto& [name, m] : j.value("physicsMaterials", nlohmann::json::object()).items())
+    const nlohmann::json materials = j.value("physicsMaterials", nlohmann::json::object());
+    for (const auto& [name, m] : materials.items())
       s.physicsMaterials[name] = {m.value("friction", 0.4f), m.value("bounciness", 0.0f)};
     if (j.contains("referenceResolution")) {
       s.referenceResolution = {j["referenceResolution"].at(0).get<float>(),

@@ -19,6 +19,9 @@ inline ProjectSettings TestProject() {
   p.layers[9] = "Drawing";
   p.layers[10] = "A";
   p.layers[11] = "B";
+  p.layers[12] = "Pointer";
+  p.layers[13] = "Level";
+  p.physicsMaterials["Stroke"] = {0.6f, 0};
   for (const char* tag : {"Wall", "Ground", "Target", "Block", "Gravity", "Mouse", "JumpBed"}) p.tags.push_back(tag);
   return p;
 }

@@ -1,0 +1,394 @@
+#include "game/drawing/drawing_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/audio/sound.h"
+#include "game/drawing/freeze_moving.h"
+#include "game/screens/settings_popup.h"
+#include "game/state/settings.h"
+#include "platform/input/input.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/physics2d/target_joint2d.h"
+#include "platform/render/camera_component.h"
+#include "platform/render/line_renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace ideora {
+
+std::int32_t DrawingManager::cloneNumber = 0;
+
+namespace {
+
+float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+const char* StarSprite(int stars) {
+  switch (stars) {
+    case 3: return "3Stars";
+    case 2: return "2Stars";
+    case 1: return "1Star";
+    default: return "NoStar";
+  }
+}
+
+}  // namespace
+
+DrawingManager::DrawingManager() : newVerticies(std::make_shared<std::vector<Vec2>>()) {}
+
+void DrawingManager::Fields(FieldVisitor& v) {
+  v.Field("message", message);
+  v.Field("message2", message2);
+  v.Field("message3", message3);
+  v.Field("Message", Message);
+  v.Field("Title", Title);
+  v.Field("Msg_LevelCompleted", Msg_LevelCompleted);
+  v.Field("Msg_Hint", Msg_Hint);
+  v.Field("DrawCount", DrawCount);
+  v.Field("DrawCountCompleted", DrawCountCompleted);
+  v.Field("HintButton", HintButton);
+  v.Field("Stars", Stars);
+  v.Field("c1", c1);
+  v.Field("c2", c2);
+  v.Field("path", path);
+  v.Field("dot", dot);
+  v.Field("dot2", dot2);
+  v.Field("massCenter", massCenter);
+  v.Field("layerMask", layerMask);
+  v.Field("material", material);
+  // Authors may set these; the set-up overwrites them (see ForceSettings).
+  v.Field("colorStart", colorStart);
+  v.Field("colorEnd", colorEnd);
+  v.Field("widthStart", widthStart);
+  v.Field("widthEnd", widthEnd);
+  v.Field("verticesDistance", verticesDistance);
+  v.Field("fixedPosition", fixedPosition);
+  v.Field("isPermanent", isPermanent);
+  v.Field("lifeTime", lifeTime);
+  v.Field("colliderType", colliderType, {"Polygon_Collider", "Edge_Collider"});
+  v.Field("showMassCenter", showMassCenter);
+  v.Field("massCenterPrecision", massCenterPrecision);
+  v.Field("dynamicMass", dynamicMass);
+  v.Field("massScale", massScale);
+  v.Field("gravityScale", gravityScale);
+  v.Field("overlapHandling", overlapHandling, {"Follow_The_Edge", "Cut_After_Collision", "None"});
+  v.Field("freezeWhileDrawing", freezeWhileDrawing);
+  v.Field("tagCantDraw", tagCantDraw);
+  v.Method("NextLevel", [this] { NextLevel(); });
+  v.Method("Reload", [this] { Reload(); });
+  v.Method("Menu", [this] { Menu(); });
+  v.Method("StopGame", [this] { StopGame(); });
+  v.Method("StartGame", [this] { StartGame(); });
+}
+
+void DrawingManager::ForceSettings() {
+  colorStart = colorEnd = Color::White();
+  lifeTime = 2;
+  massCenterPrecision = 5;
+  massScale = 0.5f;
+  gravityScale = 0.5f;
+  colliderType = ColliderTypeChoices::Polygon_Collider;
+  widthStart = widthEnd = 0.2f;
+  verticesDistance = 0.2f;
+  fixedPosition = false;
+  showMassCenter = false;
+  freezeWhileDrawing = false;
+  isPermanent = true;
+  dynamicMass = true;
+  overlapHandling = overlapHandlingChoices::Cut_After_Collision;
+  tagCantDraw = "Wall,Ground,Target,Block";
+}
+
+void DrawingManager::Start() {
+  Engine& e = engine();
+  const int onDraw = e.project().LayerIndex("OnDraw");
+  e.physics().IgnoreLayerCollision(onDraw, onDraw, true);
+  mousePointer = e.scene().Find("MousePointer");
+  cloneNumber = 0;
+  ForceSettings();
+  tagsCantdraw.clear();
+  for (size_t from = 0;;) {
+    const size_t comma = tagCantDraw.find(',', from);
+    tagsCantdraw.push_back(tagCantDraw.substr(from, comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  // Every stroke is a copy of the template, so configuring it once configures them all.
+  if (path) pathLineRenderer = path->GetComponent<LineRenderer>();
+  if (pathLineRenderer) {
+    pathLineRenderer->useWorldSpace = false;
+    pathLineRenderer->material = ResourceRef{"Flat"};
+    pathLineRenderer->startColor = colorStart;
+    pathLineRenderer->endColor = colorEnd;
+    pathLineRenderer->startWidth = widthStart;
+    pathLineRenderer->endWidth = widthEnd;
+  }
+  posCount = 0;
+  if (Title) Title->SetText("L" + std::to_string(Settings::control->SelectedLevel));
+  // No ad service is built in yet: no banner to hide, and no rewarded video is
+  // ever ready, so the hint button stays hidden.
+  RefreshHintButton();
+  isStop = false;
+}
+
+void DrawingManager::RefreshHintButton() {
+  if (HintButton) HintButton->SetActive(false);
+}
+
+void DrawingManager::Update() {
+  if (isStop) return;
+  Input& input = engine().input();
+  Camera* camera = Camera::Main(engine());
+  Vec3 world{};
+  if (input.touchCount() > 0 && camera) {
+    const Vec2 screen = input.GetTouch(0).position;
+    world = camera->ScreenToWorldPoint(Vec3(screen.x, screen.y, 0));
+    if (mousePointer)
+      if (auto* joint = mousePointer->GetComponent<TargetJoint2D>()) joint->SetTarget(world.xy());
+  }
+  // Each phase reads the first touch anew, so at most one acts per frame.
+  if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began) TouchBegan(world);
+  if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Moved) TouchMoved(world);
+  if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended) TouchEnded();
+  CheckCompletion();
+}
+
+void DrawingManager::TouchBegan(Vec3 w) {
+  if (Message) Message->SetActive(false);
+  for (GameObject* loose : engine().scene().FindGameObjectsWithTag("Gravity"))
+    if (auto* rb = loose->GetComponent<Rigidbody2D>()) rb->SetConstraints(kFreezeNone);
+  mouseRay = engine().physics().OverlapPoint(w.xy(), layerMask);
+  FreezeMoving::freeze = true;
+  for (const std::string& tag : tagsCantdraw)
+    if (mouseRay && mouseRay->gameObject().tag() == tag) canDraw = false;
+  if (!canDraw || !mousePointer) return;
+  mousePointer->transform().SetPosition(w);
+  mousePointer->transform().SetLocalScale({widthEnd, widthEnd, widthEnd});
+  StartStroke();
+  centerOfMassCount = 0;
+  centerOfMass = {0, 0};
+}
+
+void DrawingManager::TouchMoved(Vec3 w) {
+  Physics2D& physics = engine().physics();
+  if (overlapHandling == overlapHandlingChoices::Cut_After_Collision && mousePointer)
+    hit = physics.OverlapPoint(mousePointer->transform().position().xy(), layerMask);
+  mouseRay = physics.OverlapPoint(w.xy(), layerMask);
+  if (!canDraw) return;
+  if (hit) {
+    mouseHit = true;
+    if (message3) message3->SetText(hit->gameObject().name());
+  }
+  const std::string* tag = mouseRay ? &mouseRay->gameObject().tag() : nullptr;
+  if (!tag || (*tag != "Block" && *tag != "Target")) DrawVisibleLine();
+}
+
+Vec3 DrawingManager::LinePointOfPointer() const {
+  const Camera* camera = Camera::Main(engine());
+  const float cameraZ = camera ? camera->transform().position().z : 0.0f;
+  return mousePointer->transform().position() - Vec3(0, 0, cameraZ);
+}
+
+Vec2 DrawingManager::StrokePointOfPointer() const {
+  return (mousePointer->transform().position() - clone->transform().position()).xy();
+}
+
+void DrawingManager::SetCounters(std::int32_t value) {
+  if (DrawCount) DrawCount->SetText(std::to_string(value));
+  if (DrawCountCompleted) DrawCountCompleted->SetText(std::to_string(value));
+}
+
+void DrawingManager::StartStroke() {
+  Scene& scene = engine().scene();
+  clone = &scene.Instantiate(*path, mousePointer->transform().position(), 0);
+  clone->SetName("Drawing" + std::to_string(cloneNumber));
+  SetCounters(cloneNumber + 1);
+  cloneNumber += 1;
+  pathLineRenderer = clone->GetComponent<LineRenderer>();
+  pathRigidbody = clone->GetComponent<Rigidbody2D>();
+  pathRigidbody->SetKinematic(true);
+  pathRigidbody->SetGravityScale(gravityScale);
+  clone->transform().SetPosition({0, 0, 0});
+  clone->transform().SetRotation(0);
+  pathRigidbody->SetCenterOfMass({0, 0});
+  pathLineRenderer->startColor = colorStart;
+  pathLineRenderer->endColor = colorEnd;
+  pathLineRenderer->startWidth = widthStart;
+  pathLineRenderer->endWidth = widthEnd;
+  newVerticies->clear();
+  newVerticies_.clear();
+  newVerticies2.clear();
+  posCount = 0;
+  pathLineRenderer->SetPositionCount(1);
+  pathLineRenderer->SetPosition(0, LinePointOfPointer());
+  newVerticies->push_back(StrokePointOfPointer());
+  newVerticies_.push_back(StrokePointOfPointer());
+  pathPolygonCollider = clone->GetComponent<PolygonCollider2D>();
+  pathPolygonCollider->SetPoints(newVerticies2);
+}
+
+void DrawingManager::DrawVisibleLine() {
+  if (!clone || !mousePointer) return;  // the stroke of this touch is gone (level left mid-stroke)
+  const Vec2 p = mousePointer->transform().position().xy();
+  if (!(Distance(p, newVerticies_.at(posCount)) > verticesDistance)) return;
+  posCount += 1;
+  pathLineRenderer->SetPositionCount(posCount + 1);
+  pathLineRenderer->SetPosition(posCount, LinePointOfPointer());
+  newVerticies_.push_back(StrokePointOfPointer());
+  if (mouseHit) return;  // cut mode: the line grows, the body does not
+  newVerticies->push_back(StrokePointOfPointer());
+  BuildOutline(*newVerticies, newVerticies->size());
+  pathPolygonCollider->SetPoints(newVerticies2);
+  pathPolygonCollider->SetSharedMaterial(material);
+}
+
+void DrawingManager::BuildOutline(const std::vector<Vec2>& points, std::size_t count) {
+  newVerticies2.clear();
+  if (count < 2) return;
+  const std::size_t k = count - 1;
+  std::vector<Vec2> minus;  // P_i - o_i, in order; they go in front reversed
+  minus.reserve(count);
+  std::vector<Vec2> plus;
+  plus.reserve(count);
+  for (std::size_t i = 0; i <= k; ++i) {
+    const Vec2 pi = points[i];
+    if (i < k) {
+      const Vec2 next = points[i + 1];
+      colliderAngle = std::atan2(pi.y - next.y, pi.x - next.x) + kHalfPi;
+    }
+    const float t = static_cast<float>(i) / static_cast<float>(k);
+    const float h = 0.5f * Lerp(widthStart, widthEnd, t);
+    const Vec2 o{h * std::cos(colliderAngle), h * std::sin(colliderAngle)};
+    plus.push_back(pi + o);
+    minus.push_back(pi - o);
+  }
+  newVerticies2.assign(minus.rbegin(), minus.rend());
+  newVerticies2.insert(newVerticies2.end(), plus.begin(), plus.end());
+}
+
+void DrawingManager::CalculatesPrevCenterOfMassAndMass(float width) {
+  const std::vector<Vec2>& p = *newVerticies;
+  const int n = static_cast<int>(width);
+  for (int i = 0; i + 1 < n; ++i) {
+    const float d = Distance(p[i], p[i + 1]) * static_cast<float>(massCenterPrecision);
+    if (d >= 0) {
+      const int times = static_cast<int>(std::floor(d)) + 1;
+      const Vec2 mid = (p[i] + p[i + 1]) / 2.0f;
+      for (int j = 0; j < times; ++j) centerOfMass += mid;
+      centerOfMassCount += times;
+    }
+  }
+  if (dynamicMass && p.size() > 2) pathRigidbody->SetMass(pathRigidbody->mass() + width);
+}
+
+void DrawingManager::TouchEnded() {
+  FreezeMoving::freeze = false;
+  if (canDraw && clone && mousePointer) {
+    if (auto* pointerCollider = mousePointer->GetComponent<CircleCollider2D>()) pointerCollider->SetTrigger(true);
+    mouseHit = false;
+    newVerticies2.clear();
+    const std::size_t n = newVerticies->size();  // body points before the end point
+    newVerticies->push_back(StrokePointOfPointer());
+    BuildOutline(*newVerticies, n);
+    pathPolygonCollider->SetPoints(newVerticies2);
+    pathPolygonCollider->SetSharedMaterial(material);
+    CalculatesPrevCenterOfMassAndMass(static_cast<float>(n));
+    clone->SetLayer(engine().project().LayerIndex("Drawing"));
+    pathLineRenderer->SetPositionCount(static_cast<int>(n));
+    for (std::size_t j = 0; j < n; ++j) pathLineRenderer->SetPosition(static_cast<int>(j), Vec3((*newVerticies)[j]));
+    pathRigidbody->SetMass(dynamicMass ? massScale * pathRigidbody->mass() : massScale);
+    centerOfMass = {centerOfMass.x / static_cast<float>(centerOfMassCount),
+                    centerOfMass.y / static_cast<float>(centerOfMassCount)};
+    const bool degenerate = n < 2 || (widthStart == 0 && widthEnd == 0);
+    if (!degenerate) pathRigidbody->SetCenterOfMass(centerOfMass);
+    if (showMassCenter && massCenter) {
+      massCenterClone = &engine().scene().Instantiate(*massCenter, transform().position(), 0);
+      massCenterClone->transform().SetParent(&clone->transform());
+      massCenterClone->transform().SetPosition({centerOfMass.x, centerOfMass.y, 0});
+    }
+    pathRigidbody->SetKinematic(fixedPosition);
+    posCount = 0;
+    const Vec3 first = pathLineRenderer->positionCount() > 0 ? pathLineRenderer->GetPosition(0) : Vec3((*newVerticies)[0]);
+    if (degenerate) {
+      cloneNumber -= 1;
+      engine().scene().Destroy(*clone);
+      if (dot) {
+        GameObject& d = engine().scene().Instantiate(*dot, first, 0);
+        d.SetName("Drawing" + std::to_string(cloneNumber));
+      }
+      SetCounters(cloneNumber + 1);
+      cloneNumber += 1;
+    } else {
+      if (dot2) {
+        const Vec3 last = pathLineRenderer->GetPosition(static_cast<int>(n) - 1);
+        for (const Vec3& at : {first, last}) {
+          GameObject& marker = engine().scene().Instantiate(*dot2, at, 0);
+          marker.transform().SetParent(&clone->transform());
+          marker.transform().SetPosition(at);
+        }
+      }
+      RefreshHintButton();
+    }
+  }
+  canDraw = true;
+  FreezeMoving::freeze = false;
+  if (!fixedPosition && clone && !clone->destroyPending()) clone->AddComponent<FreezeMoving>();
+}
+
+void DrawingManager::CheckCompletion() {
+  Settings& settings = *Settings::control;
+  if (!settings.isLevelCompleted) return;
+  Sound::PlayCompleted();
+  isStop = true;
+  const std::int32_t level = settings.SelectedLevel;
+  if (level < 1 || level > Settings::kLevelCount || static_cast<std::size_t>(level) > settings.bestdata.size() ||
+      static_cast<std::size_t>(level) > settings.leveldata.size()) {
+    engine().log().Error("Level " + std::to_string(level) + " has no stroke target: the result is not stored");
+  } else {
+    const std::int32_t b = settings.bestdata[level - 1];
+    const std::int32_t c = cloneNumber;
+    const int stars = c <= b ? 3 : c - b == 1 ? 2 : c - b == 2 ? 1 : 0;
+    settings.leveldata[level - 1] = stars;
+    if (Stars)
+      if (auto* image = Stars->GetComponent<Image>()) image->SetSprite(StarSprite(stars));
+    settings.Save();
+  }
+  if (Msg_LevelCompleted) Msg_LevelCompleted->Open();
+}
+
+void DrawingManager::ResetSettings() {
+  Settings& settings = *Settings::control;
+  settings.isLevelCompleted = false;
+  settings.isCountDown = false;
+  settings.TargetCounts = 0;
+}
+
+void DrawingManager::LoadScene(const std::string& name) { engine().scenes().LoadScene(name); }
+
+void DrawingManager::NextLevel() {
+  Settings& settings = *Settings::control;
+  settings.IsReload = false;
+  settings.SelectedLevel = settings.SelectedLevel < Settings::kLevelCount ? settings.SelectedLevel + 1 : 1;
+  ResetSettings();
+  // The interstitial is requested here once an ad service exists.
+  LoadScene("Level" + std::to_string(settings.SelectedLevel));
+}
+
+void DrawingManager::Reload() {
+  Settings& settings = *Settings::control;
+  settings.IsReload = true;
+  ResetSettings();
+  LoadScene("Level" + std::to_string(settings.SelectedLevel));
+}
+
+void DrawingManager::Menu() {
+  Settings& settings = *Settings::control;
+  settings.IsReload = false;
+  settings.isFromGame = true;
+  ResetSettings();
+  LoadScene("Start");
+}
+
+}  // namespace ideora

@@ -1,0 +1,120 @@
+#pragma once
+// The per-level drawing controller. Each frame it reads the first touch,
+// drives the pointer body that chases the finger, starts a stroke when a
+// touch may draw, samples it while the finger moves, turns it into a body
+// when the finger lifts, and scores the level once a goal is met.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+
+namespace ideora {
+
+class Text;
+class LineRenderer;
+class PolygonCollider2D;
+class Rigidbody2D;
+class Collider2D;
+class SettingsPopup;
+
+enum class ColliderTypeChoices : std::int32_t { Polygon_Collider = 0, Edge_Collider = 1 };
+enum class overlapHandlingChoices : std::int32_t { Follow_The_Edge = 0, Cut_After_Collision = 1, None = 2 };
+
+class DrawingManager final : public ComponentOf<DrawingManager> {
+ public:
+  static constexpr const char* kTypeName = "DrawingManager";
+  // π/2 as the 32-bit float the outline rule adds.
+  static constexpr float kHalfPi = 1.5707964f;
+
+  // Strokes started in the current level (taps included); one per process.
+  static std::int32_t cloneNumber;
+
+  DrawingManager();
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+  void Update() override;
+
+  void StartStroke();
+  void DrawVisibleLine();
+  // Rebuilds `newVerticies2` from body points P_0..P_k (k >= 1).
+  void BuildOutline(const std::vector<Vec2>& bodyPoints, std::size_t count);
+  void CalculatesPrevCenterOfMassAndMass(float width);
+
+  void NextLevel();
+  void Reload();
+  void Menu();
+  void StopGame() { isStop = true; }
+  void StartGame() { isStop = false; }
+
+  Ref<Text> message;
+  Ref<Text> message2;
+  Ref<Text> message3;
+  Ref<GameObject> Message;
+  Ref<Text> Title;
+  Ref<SettingsPopup> Msg_LevelCompleted;
+  Ref<GameObject> Msg_Hint;
+  Ref<Text> DrawCount;
+  Ref<Text> DrawCountCompleted;
+  Ref<GameObject> HintButton;
+  Ref<GameObject> Stars;
+  Ref<LineRenderer> pathLineRenderer;
+  Ref<PolygonCollider2D> pathPolygonCollider;
+  Ref<Rigidbody2D> pathRigidbody;
+  Color c1, c2;
+  std::int32_t posCount = 0;
+  float destroyCounter = 0;
+  float colliderAngle = 0;               // radians
+  std::shared_ptr<std::vector<Vec2>> newVerticies;  // body points (shared with DestroyPath)
+  std::vector<Vec2> newVerticies2;       // outline
+  std::vector<Vec2> newVerticies_;       // line samples
+  bool isStop = false;
+  Ref<GameObject> path;                  // stroke template
+  Ref<GameObject> dot;
+  Ref<GameObject> dot2;
+  Ref<GameObject> massCenter;
+  Ref<GameObject> mousePointer;
+  Ref<GameObject> massCenterClone;
+  Ref<GameObject> clone;
+  Vec2 centerOfMass{};
+  std::int32_t centerOfMassCount = 0;
+  Ref<Collider2D> hit;       // last query at the pointer's position
+  Ref<Collider2D> mouseRay;  // last query at the touch point
+  LayerMask layerMask;
+  bool mouseHit = false;
+  bool canDraw = true;
+  Color colorStart, colorEnd;
+  ResourceRef material;  // physics material of every stroke
+  float widthStart = 0, widthEnd = 0;  // world units
+  float verticesDistance = 0;          // world units
+  bool fixedPosition = false;
+  bool isPermanent = false;
+  float lifeTime = 0;  // seconds
+  ColliderTypeChoices colliderType = ColliderTypeChoices::Polygon_Collider;
+  bool showMassCenter = false;
+  std::int32_t massCenterPrecision = 0;
+  bool dynamicMass = false;
+  float massScale = 0;
+  float gravityScale = 0;
+  overlapHandlingChoices overlapHandling = overlapHandlingChoices::Follow_The_Edge;
+  bool freezeWhileDrawing = false;
+  std::string tagCantDraw;
+  std::vector<std::string> tagsCantdraw;
+
+ private:
+  void ForceSettings();
+  void TouchBegan(Vec3 touchWorld);
+  void TouchMoved(Vec3 touchWorld);
+  void TouchEnded();
+  void CheckCompletion();
+  void ResetSettings();
+  void RefreshHintButton();
+  Vec3 LinePointOfPointer() const;
+  Vec2 StrokePointOfPointer() const;
+  void SetCounters(std::int32_t value);
+  void LoadScene(const std::string& name);
+};
+
+}  // namespace ideora
