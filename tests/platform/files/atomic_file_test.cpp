@@ -1,0 +1,127 @@
+// Safe saving: the new bytes are on the disk before they take the file's
+// name, the previous file is kept as the backup, and a failed step leaves the
+// previous file in place.
+#include "platform/files/atomic_file.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "tests/platform/files/faulty_file_ops.h"
+#include "tests/support/temp_dir.h"
+
+namespace ideora::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Call = FaultyFileOps::Call;
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log.MuteStderr(true);
+    log.StartCapture();
+  }
+
+  std::optional<Bytes> Content(const std::string& file) { return ReadAllBytes(file); }
+
+  TempDir dir;
+  const std::string path = dir / "save.data";
+  const Bytes previous = {1, 2, 3};
+  const Bytes next = {4, 5, 6, 7};
+  Log log;
+};
+
+TEST_F(AtomicFileTest, EachSaveKeepsTheFileBeforeItAsBackup) {
+  for (const Bytes& bytes : {Bytes{1}, Bytes{2, 2}, Bytes{3, 3, 3}}) {
+    ASSERT_TRUE(SaveAtomically(path, bytes, RealFileOps(), log));
+  }
+  EXPECT_EQ(Content(path), (Bytes{3, 3, 3}));
+  EXPECT_EQ(Content(BackupPath(path)), (Bytes{2, 2}));
+  EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(path)));
+  EXPECT_THAT(log.Captured(), ::testing::IsEmpty());
+}
+
+TEST_F(AtomicFileTest, NewBytesReachTheDiskBeforeTheyTakeTheName) {
+  ASSERT_TRUE(SaveAtomically(path, previous, RealFileOps(), log));
+  FaultyFileOps files(RealFileOps());
+  ASSERT_TRUE(SaveAtomically(path, next, files, log));
+
+  const auto& calls = files.performed();
+  const auto at = [&](const Call& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+  const auto lastWrite = at({"WriteFile", TemporaryPath(path), ""});
+  const auto sync = at({"SyncFile", TemporaryPath(path), ""});
+  const auto keepPrevious = at({"Rename", path, BackupPath(path)});
+  const auto takeName = at({"Rename", TemporaryPath(path), path});
+  const auto syncFolder = at({"SyncFolder", dir.path(), ""});
+  const auto end = static_cast<std::ptrdiff_t>(calls.size());
+  ASSERT_LT(syncFolder, end) << "the folder holding the new name is synced";
+  EXPECT_LT(lastWrite, sync);
+  EXPECT_LT(sync, keepPrevious);
+  EXPECT_LT(keepPrevious, takeName);
+  EXPECT_LT(takeName, syncFolder);
+}
+
+TEST_F(AtomicFileTest, AFailedStepLeavesThePreviousFileInPlace) {
+  // Calls of a save over an existing file, by their index (2 looks for the previous file).
+  const struct {
+    int call;
+    const char* step;
+  } kSteps[] = {{0, "write the temporary file"},
+                {1, "flush it"},
+                {3, "keep the previous file as backup"},
+                {4, "rename the temporary file"}};
+  for (const auto& [step, name] : kSteps) {
+    SCOPED_TRACE(name);
+    TempDir fresh;
+    const std::string file = fresh / "save.data";
+    ASSERT_TRUE(SaveAtomically(file, previous, RealFileOps(), log));
+    log.StartCapture();
+    FaultyFileOps files(RealFileOps());
+    files.InjectAt(step, FaultyFileOps::Fault::Fail);
+
+    EXPECT_FALSE(SaveAtomically(file, next, files, log));
+    EXPECT_EQ(Content(file), previous);
+    EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(file)));
+    ASSERT_EQ(log.Captured().size(), 1u);
+    EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
+    EXPECT_THAT(log.Captured()[0].text, ::testing::HasSubstr(file));
+    // Nothing is tried twice: above all, a failed flush is not retried.
+    const auto& calls = files.attempted();
+    for (auto call = calls.begin(); call != calls.end(); ++call) {
+      EXPECT_EQ(std::find(call + 1, calls.end(), *call), calls.end()) << call->op << " " << call->path;
+    }
+  }
+}
+
+TEST_F(AtomicFileTest, AFailedFolderSyncIsReportedWithTheNewFileInPlace) {
+  ASSERT_TRUE(SaveAtomically(path, previous, RealFileOps(), log));
+  FaultyFileOps files(RealFileOps());
+  files.InjectAt(5, FaultyFileOps::Fault::Fail);
+  EXPECT_FALSE(SaveAtomically(path, next, files, log));
+  EXPECT_EQ(files.performed().back(), (Call{"Rename", TemporaryPath(path), path}));
+  EXPECT_EQ(Content(path), next);
+  EXPECT_EQ(Content(BackupPath(path)), previous);
+  ASSERT_EQ(log.Captured().size(), 1u);
+  EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
+}
+
+TEST_F(AtomicFileTest, FirstSaveWritesTheFileWithoutBackup) {
+  ASSERT_TRUE(SaveAtomically(path, next, RealFileOps(), log));
+  EXPECT_EQ(Content(path), next);
+  EXPECT_FALSE(RealFileOps().Exists(BackupPath(path)));
+  EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(path)));
+}
+
+TEST_F(AtomicFileTest, RealOperationsReportWhatWentWrong) {
+  const std::string inMissingFolder = dir / "missing/save.data";
+  EXPECT_FALSE(SaveAtomically(inMissingFolder, next, RealFileOps(), log));
+  ASSERT_EQ(log.Captured().size(), 1u);
+  EXPECT_THAT(log.Captured()[0].text, ::testing::HasSubstr("No such file or directory"));
+  EXPECT_FALSE(RealFileOps().Exists(inMissingFolder));
+  EXPECT_EQ(ReadAllBytes(inMissingFolder), std::nullopt);
+  EXPECT_EQ(ReadAllBytes(dir.path()), std::nullopt) << "a folder is no file";
+}
+
+}  // namespace
+}  // namespace ideora::testing

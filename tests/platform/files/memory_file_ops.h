@@ -1,0 +1,47 @@
+#pragma once
+// Files in a map, for tests that run a save or a recovery many times over.
+// Renames replace their target as on a POSIX file system; syncs always succeed.
+#include <map>
+#include <set>
+
+#include "platform/files/file_ops.h"
+
+namespace ideora::testing {
+
+class MemoryFileOps final : public FileOps {
+ public:
+  using Bytes = std::vector<std::uint8_t>;
+
+  std::map<std::string, Bytes> files;
+  std::set<std::string> unreadable;  // exist, but every read of them fails
+
+  std::error_code WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
+    files[path] = Bytes(bytes.begin(), bytes.end());
+    return {};
+  }
+  std::error_code SyncFile(const std::string& path) override { return Exists(path) ? std::error_code() : Missing(); }
+  std::error_code SyncFolder(const std::string&) override { return {}; }
+  std::error_code Rename(const std::string& from, const std::string& to) override {
+    const auto it = files.find(from);
+    if (it == files.end()) return Missing();
+    Bytes moved = std::move(it->second);
+    files.erase(it);
+    files[to] = std::move(moved);
+    if (unreadable.erase(from) > 0) unreadable.insert(to);
+    return {};
+  }
+  std::error_code Remove(const std::string& path) override {
+    return files.erase(path) > 0 ? std::error_code() : Missing();
+  }
+  bool Exists(const std::string& path) override { return files.contains(path); }
+  std::optional<Bytes> ReadAll(const std::string& path) override {
+    const auto it = files.find(path);
+    if (it == files.end() || unreadable.contains(path)) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  static std::error_code Missing() { return std::make_error_code(std::errc::no_such_file_or_directory); }
+};
+
+}  // namespace ideora::testing
