@@ -42,6 +42,8 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   // Rebuilds `newVerticies2` from body points P_0..P_k (k >= 1).
   void BuildOutline(const std::vector<Vec2>& bodyPoints, std::size_t count);
   void CalculatesPrevCenterOfMassAndMass(float width);
+  // The finger lifted: the current stroke becomes a body (or a dot).
+  void TouchEnded();
 
   void NextLevel();
   void Reload();
@@ -107,7 +109,6 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   void ForceSettings();
   void TouchBegan(Vec3 touchWorld);
   void TouchMoved(Vec3 touchWorld);
-  void TouchEnded();
   void CheckCompletion();
   void ResetSettings();
   void RefreshHintButton();

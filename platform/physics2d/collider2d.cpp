@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/scene/engine.h"
@@ -100,20 +102,21 @@ void Collider2D::ShapesChanged() {
 void Collider2D::Rebuild() {
   if (!body_) return;
   engine().physics().BeginRebuild(*this);
-  DestroyFixtures();
-  CreateFixtures();
-  if (Rigidbody2D* rb = attachedRigidbody()) rb->ApplyMass();
+  if (SyncFixtures(BodyShapes()))
+    if (Rigidbody2D* rb = attachedRigidbody()) rb->ApplyMass();
 }
 
 void Collider2D::DestroyFixtures() {
   for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
   fixtures_.clear();
+  fixtureKeys_.clear();
   // Contacts ended by the destruction are told now, while both objects exist.
   if (!engine().physics().stepping()) engine().physics().DeliverEvents();
 }
 
-void Collider2D::CreateFixtures() {
-  Physics2D& physics = engine().physics();
+void Collider2D::CreateFixtures() { SyncFixtures(BodyShapes()); }
+
+std::vector<Collider2D::BodyShape> Collider2D::BodyShapes() {
   const Transform& t = transform();
   builtScale_ = t.lossyScale();
   // Shape points go collider-local → world → body-local.
@@ -123,16 +126,7 @@ void Collider2D::CreateFixtures() {
     const b2Vec2 b = b2MulT(bodyPose, b2Vec2(w.x, w.y));
     return Vec2{b.x, b.y};
   };
-  PhysicsMaterial2D material;
-  if (const PhysicsMaterial2D* m = physics.FindMaterial(material_.name)) material = *m;
-
-  b2FixtureDef def;
-  def.density = 1;
-  def.friction = material.friction;
-  def.restitution = material.bounciness;
-  def.isSensor = isTrigger_;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-
+  std::vector<BodyShape> out;
   // Outlines are decomposed once, in body space: scaling or a mirror there
   // could otherwise undo the cleaning that keeps slivers away from Box2D.
   Paths outlines;
@@ -144,25 +138,90 @@ void Collider2D::CreateFixtures() {
       outlines.push_back(std::move(points));
       continue;
     }
+    const float radius = shape.radius * std::max(std::fabs(builtScale_.x), std::fabs(builtScale_.y));
+    if (radius > b2_linearSlop) out.push_back({true, radius, {toBody(shape.center)}});
+  }
+  if (outlines.empty()) return out;
+  for (ConvexPiece& piece : DecomposePaths(outlines)) {
+    if (piece.points.size() < 3 || piece.points.size() > b2_maxPolygonVertices) continue;
+    out.push_back({false, 0, std::move(piece.points)});
+  }
+  return out;
+}
+
+// A stroke's outline grows at its tip while the rest stays as it was, so only
+// pieces that changed are swapped: Box2D's cost of replacing every fixture
+// grows with the square of their number.
+bool Collider2D::SyncFixtures(const std::vector<BodyShape>& shapes) {
+  std::unordered_multimap<BodyShape, size_t, BodyShapeHash> old;
+  for (size_t i = 0; i < fixtureKeys_.size(); ++i) old.emplace(fixtureKeys_[i], i);
+  std::vector<bool> keep(fixtures_.size(), false);
+  std::vector<const BodyShape*> missing;
+  for (const BodyShape& shape : shapes) {
+    auto it = old.find(shape);
+    if (it == old.end()) {
+      missing.push_back(&shape);
+      continue;
+    }
+    keep[it->second] = true;
+    old.erase(it);
+  }
+  if (missing.empty() && old.empty()) return false;
+
+  std::vector<b2Fixture*> fixtures;
+  std::vector<BodyShape> keys;
+  for (size_t i = 0; i < fixtures_.size(); ++i) {
+    if (keep[i]) {
+      fixtures.push_back(fixtures_[i]);
+      keys.push_back(std::move(fixtureKeys_[i]));
+    } else {
+      body_->DestroyFixture(fixtures_[i]);
+    }
+  }
+  PhysicsMaterial2D material;
+  if (const PhysicsMaterial2D* m = engine().physics().FindMaterial(material_.name)) material = *m;
+  b2FixtureDef def;
+  def.density = 1;
+  def.friction = material.friction;
+  def.restitution = material.bounciness;
+  def.isSensor = isTrigger_;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  for (const BodyShape* shape : missing) {
     b2CircleShape circle;
-    const Vec2 c = toBody(shape.center);
-    circle.m_p = {c.x, c.y};
-    circle.m_radius = shape.radius * std::max(std::fabs(builtScale_.x), std::fabs(builtScale_.y));
-    if (!(circle.m_radius > b2_linearSlop)) continue;
-    def.shape = &circle;
-    fixtures_.push_back(body_->CreateFixture(&def));
-  }
-  if (outlines.empty()) return;
-  for (const ConvexPiece& piece : DecomposePaths(outlines)) {
-    b2Vec2 vs[b2_maxPolygonVertices];
-    const int n = static_cast<int>(piece.points.size());
-    if (n < 3 || n > b2_maxPolygonVertices) continue;
-    for (int i = 0; i < n; ++i) vs[i] = {piece.points[i].x, piece.points[i].y};
     b2PolygonShape polygon;
-    polygon.Set(vs, n);
-    def.shape = &polygon;
-    fixtures_.push_back(body_->CreateFixture(&def));
+    if (shape->circle) {
+      circle.m_p = {shape->points[0].x, shape->points[0].y};
+      circle.m_radius = shape->radius;
+      def.shape = &circle;
+    } else {
+      b2Vec2 vs[b2_maxPolygonVertices];
+      const int n = static_cast<int>(shape->points.size());
+      for (int i = 0; i < n; ++i) vs[i] = {shape->points[i].x, shape->points[i].y};
+      polygon.Set(vs, n);
+      def.shape = &polygon;
+    }
+    fixtures.push_back(body_->CreateFixture(&def));
+    keys.push_back(*shape);
   }
+  fixtures_ = std::move(fixtures);
+  fixtureKeys_ = std::move(keys);
+  if (!engine().physics().stepping()) engine().physics().DeliverEvents();
+  return true;
+}
+
+size_t Collider2D::BodyShapeHash::operator()(const BodyShape& s) const {
+  size_t h = s.circle ? 0x9e3779b9u : 0;
+  auto mix = [&h](float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    h ^= bits + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  };
+  mix(s.radius);
+  for (Vec2 p : s.points) {
+    mix(p.x);
+    mix(p.y);
+  }
+  return h;
 }
 
 bool Collider2D::ContainsPoint(Vec2 world) const {

@@ -63,7 +63,20 @@ class Collider2D : public Component {
   void ShapesChanged();
 
  private:
+  // A shape as handed to Box2D, in body space.
+  struct BodyShape {
+    bool circle = false;
+    float radius = 0;
+    std::vector<Vec2> points;  // the circle's centre, or the convex piece
+    friend bool operator==(const BodyShape&, const BodyShape&) = default;
+  };
+  struct BodyShapeHash {
+    size_t operator()(const BodyShape& s) const;
+  };
   Rigidbody2D* GetRigidbodyInParents() const;
+  std::vector<BodyShape> BodyShapes();
+  // Makes the fixtures match `shapes`; false when nothing changed.
+  bool SyncFixtures(const std::vector<BodyShape>& shapes);
   void CreateFixtures();
   void DestroyFixtures();
 
@@ -74,6 +87,7 @@ class Collider2D : public Component {
   bool ownsBody_ = false;
   Vec3 builtScale_{1, 1, 1};
   std::vector<b2Fixture*> fixtures_;
+  std::vector<BodyShape> fixtureKeys_;  // what each fixture was made from
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -7,6 +7,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_target.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/resources/sprite_renderer.h"
 #include "platform/scene/engine.h"
 
 namespace ideora {
@@ -17,6 +18,7 @@ struct Item {
   size_t sequence;
   const ShapeRenderer* shape;
   const LineRenderer* line;
+  const SpriteRenderer* sprite;
 };
 
 std::vector<Vec2> ToScreen(const OrthoCamera& cam, const std::vector<Vec2>& world) {
@@ -66,14 +68,16 @@ void SceneRenderer::Draw(RenderTarget& target) {
     if (o->isTemplate() || !o->activeInHierarchy()) continue;
     for (const auto& c : o->components()) {
       if (!c->awoken()) continue;
-      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) items.push_back({s->sortingOrder, sequence++, s, nullptr});
-      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) items.push_back({l->sortingOrder, sequence++, nullptr, l});
+      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) items.push_back({s->sortingOrder, sequence++, s, nullptr, nullptr});
+      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) items.push_back({l->sortingOrder, sequence++, nullptr, l, nullptr});
+      else if (auto* p = dynamic_cast<const SpriteRenderer*>(c.get())) items.push_back({p->sortingOrder, sequence++, nullptr, nullptr, p});
     }
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
   for (const Item& item : items) {
     if (item.shape) DrawShape(painter, cam, *item.shape);
-    else DrawLine(painter, cam, *item.line);
+    else if (item.line) DrawLine(painter, cam, *item.line);
+    else item.sprite->Draw(painter, cam);
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the running scene through the main camera: shapes and lines in
+// Draws the running scene through the main camera: shapes, lines and sprites in
 // sorting order (then scene order).
 namespace ideora {
 

@@ -4,6 +4,7 @@
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
+#include "platform/ui/ui_system.h"
 #include "platform/render/scene_renderer.h"
 
 namespace ideora {
@@ -24,11 +25,13 @@ Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
   scene_ = std::make_unique<Scene>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   renderer_ = std::make_unique<SceneRenderer>(*this);
+  ui_ = std::make_unique<UiSystem>(*this);
 }
 
 Engine::~Engine() {
   scenes_.reset();  // joins a background read
   scene_->DestroyAll();
+  ui_.reset();
 }
 
 int Engine::screenWidth() const { return target_ ? target_->width() : options_.screenWidth; }
@@ -55,12 +58,15 @@ void Engine::FixedStep() {
 }
 
 void Engine::Render() {
-  if (target_) renderer_->Draw(*target_);
+  if (!target_) return;
+  renderer_->Draw(*target_);
+  ui_->Draw(*target_);
 }
 
 void Engine::Frame(float deltaSeconds) {
   if (inputPump_) inputPump_(input_);
   input_.BeginFrame();
+  ui_->ProcessInput(input_);
 
   time_.deltaTime = deltaSeconds;
   time_.time += deltaSeconds;

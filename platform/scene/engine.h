@@ -3,7 +3,8 @@
 // physics world, input, time, routines and the log, and runs frames.
 //
 // One frame, in this order:
-//   1. input      — the input pump feeds events, Input::BeginFrame
+//   1. input      — the input pump feeds events, Input::BeginFrame; the
+//                   interface takes the touches that begin on its controls
 //   2. fixed steps— 0.02 s each (catching up at most kMaxFixedSteps):
 //                   Start for new components, FixedUpdate, physics step,
 //                   contact and trigger callbacks
@@ -11,7 +12,7 @@
 //   4. Update
 //   5. routines   — waits in seconds, next frame, loads
 //   6. LateUpdate
-//   7. render
+//   7. render     — the scene, then the interface over it
 //   8. end-of-frame routines
 //   9. deferred destroys
 //  10. pending scene load
@@ -35,6 +36,7 @@ class RenderTarget;
 class SceneRenderer;
 class Audio;
 class SpriteStore;
+class UiSystem;
 
 struct EngineOptions {
   std::string assetsDir;  // holds project.json and scenes/
@@ -64,6 +66,7 @@ class Engine {
   // Silent until the app opens a device (headless runs never do).
   Audio& audio() { return *audio_; }
   SpriteStore& sprites() { return *sprites_; }
+  UiSystem& ui() { return *ui_; }
   const ComponentRegistry& registry() const { return registry_; }
   const ProjectSettings& project() const { return options_.project; }
   const std::string& assetsDir() const { return options_.assetsDir; }
@@ -101,6 +104,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<UiSystem> ui_;
   RenderTarget* target_ = nullptr;
   std::function<void(Input&)> inputPump_;
   double fixedAccumulator_ = 0;

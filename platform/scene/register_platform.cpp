@@ -6,7 +6,14 @@
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/resources/sprite_renderer.h"
 #include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace ideora {
 
@@ -19,7 +26,14 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<Camera>()
       .Add<LineRenderer>()
       .Add<ShapeRenderer>()
-      .Add<AudioSource>();
+      .Add<AudioSource>()
+      .Add<SpriteRenderer>()
+      .Add<Canvas>()
+      .Add<RectTransform>()
+      .Add<Text>()
+      .Add<Image>()
+      .Add<Button>()
+      .Add<Toggle>();
 }
 
 }  // namespace ideora

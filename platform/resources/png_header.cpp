@@ -1,0 +1,35 @@
+#include "platform/resources/png_header.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+namespace ideora {
+namespace {
+
+constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+         std::uint32_t{bytes[3]};
+}
+
+}  // namespace
+
+std::optional<PixelExtent> ReadPngSize(const std::string& path) {
+  // Signature (8), then the first chunk, which must be IHDR: length (4),
+  // type (4), width (4), height (4).
+  std::array<unsigned char, 24> header{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+  if (std::memcmp(header.data(), kSignature.data(), kSignature.size()) != 0) return std::nullopt;
+  if (std::memcmp(header.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+  const std::uint32_t width = BigEndian32(header.data() + 16);
+  const std::uint32_t height = BigEndian32(header.data() + 20);
+  // The format allows up to 2^31 - 1; zero is invalid.
+  if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
+  return PixelExtent{static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace ideora

@@ -1,0 +1,130 @@
+#include "platform/ui/font_library.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/files/paths.h"
+
+namespace ideora {
+namespace {
+
+constexpr const char* kMissingFont =
+    "text: the font Noto Sans CJK (NotoSansCJK-Regular.ttc) is not installed; install the Debian package "
+    "fonts-noto-cjk. Labels draw nothing until then.";
+
+std::string AskFontconfig() {
+  FILE* pipe = popen("fc-match -f '%{file}' 'Noto Sans CJK SC' 2>/dev/null", "r");
+  if (!pipe) return {};
+  std::string out;
+  std::array<char, 512> chunk{};
+  while (size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), n);
+  pclose(pipe);
+  // fontconfig always names some font: only the collection itself will do.
+  return out.find("NotoSansCJK") != std::string::npos && FileExists(out) ? out : std::string();
+}
+
+bool ReadAll(const std::string& path, std::vector<unsigned char>& out) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamsize size = in.tellg();
+  if (size <= 0) return false;
+  out.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+}
+
+}  // namespace
+
+std::string LocateCjkFont() {
+  for (const char* path :
+       {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/google-noto-cjk/NotoSansCJK-Regular.ttc"}) {
+    if (FileExists(path)) return path;
+  }
+  return AskFontconfig();
+}
+
+FontLibrary::FontLibrary(std::function<std::string()> locate) : locate_(std::move(locate)) {}
+
+FontLibrary::~FontLibrary() {
+  if (worker_.joinable()) worker_.join();
+  for (auto& [index, face] : faces_)
+    if (face.font) TTF_CloseFont(face.font);
+  // SDL_ttf counts its users: this only shuts it down if no one else uses it.
+  if (ttfStarted_) TTF_Quit();
+}
+
+FontLibrary& FontLibrary::Shared() {
+  static FontLibrary library(LocateCjkFont);
+  return library;
+}
+
+void FontLibrary::StartLoading() {
+  if (state() != State::NotStarted) return;
+  state_.store(State::Loading, std::memory_order_release);
+  worker_ = std::thread([this] { Load(); });
+}
+
+void FontLibrary::Load() {
+  const std::string path = locate_();
+  if (path.empty()) {
+    problem_ = kMissingFont;
+  } else if (!ReadAll(path, bytes_)) {
+    problem_ = "text: cannot read the font " + path + " (package fonts-noto-cjk). Labels draw nothing.";
+  }
+  state_.store(problem_.empty() ? State::Ready : State::Missing, std::memory_order_release);
+}
+
+void FontLibrary::WaitUntilLoaded() {
+  StartLoading();
+  if (worker_.joinable()) worker_.join();
+}
+
+const std::string& FontLibrary::problem() const {
+  static const std::string none;
+  return state() == State::Missing ? problem_ : none;
+}
+
+TTF_Font* FontLibrary::Font(int face, int pixelSize) {
+  if (state() != State::Ready) return nullptr;
+  auto it = faces_.find(face);
+  if (it == faces_.end()) {
+    if (!ttfStarted_) ttfStarted_ = TTF_Init() == 0;
+    auto open = [&](int index) -> TTF_Font* {
+      if (!ttfStarted_) return nullptr;
+      return TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, pixelSize,
+                                 index);
+    };
+    TTF_Font* font = open(face);
+    if (!font && face != 0) font = open(0);
+    // A face that cannot be opened stays null: it is not tried every frame.
+    it = faces_.emplace(face, OpenFace{font, pixelSize}).first;
+  }
+  OpenFace& open = it->second;
+  if (!open.font) return nullptr;
+  if (open.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(open.font, pixelSize) != 0) return nullptr;
+    open.pixelSize = pixelSize;
+  }
+  return open.font;
+}
+
+int FontMetrics::LineWidth(std::string_view text, int pixelSize) {
+  TTF_Font* font = library_.Font(face_, pixelSize);
+  if (!font) return 0;
+  scratch_.assign(text);
+  int width = 0, height = 0;
+  TTF_SizeUTF8(font, scratch_.c_str(), &width, &height);
+  return width;
+}
+
+int FontMetrics::LineHeight(int pixelSize) {
+  TTF_Font* font = library_.Font(face_, pixelSize);
+  return font ? TTF_FontLineSkip(font) : 0;
+}
+
+}  // namespace ideora

@@ -1,0 +1,57 @@
+// Labels never wait for the font: while it loads they draw nothing, and the
+// first frame after it is ready shows them.
+#include "platform/ui/text_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "platform/core/log.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/text.h"
+
+namespace ideora {
+namespace {
+
+int LitPixels(OffscreenTarget& target) {
+  int lit = 0;
+  for (int y = 0; y < target.height(); ++y)
+    for (int x = 0; x < target.width(); ++x) {
+      const Color c = target.PixelAt(x, y);
+      lit += c.r + c.g + c.b > 0;
+    }
+  return lit;
+}
+
+TEST(TextPainter, DrawsNothingWhileTheFontLoadsAndTheLabelOnceItIsReady) {
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  // The worker cannot finish before the test lets it.
+  FontLibrary fonts([gate] {
+    gate.wait();
+    return LocateCjkFont();
+  });
+  fonts.StartLoading();
+  Log log;
+  auto target = OffscreenTarget::Create(120, 60, log);
+  TextPainter painter(fonts);
+  Text label;
+  label.SetText("Hi");
+  label.color = Color::White();
+  label.fontSize = 30;
+
+  target->painter().Clear({0, 0, 0, 1});
+  painter.Draw(label, {0, 0, 120, 60}, 1, target->painter());
+  EXPECT_EQ(fonts.state(), FontLibrary::State::Loading);
+  EXPECT_EQ(LitPixels(*target), 0);
+
+  release.set_value();
+  fonts.WaitUntilLoaded();
+  ASSERT_EQ(fonts.state(), FontLibrary::State::Ready) << fonts.problem();
+  painter.Draw(label, {0, 0, 120, 60}, 1, target->painter());
+  EXPECT_GT(LitPixels(*target), 50);
+}
+
+}  // namespace
+}  // namespace ideora
