@@ -24,7 +24,7 @@ static_assert(kMaxOutlineCoordinate * kGridScale < double(1 << 30), "grid points
 
 // Small enough that Clipper's list of active edges stays short, large enough
 // that few pieces are cut at strip sides.
-constexpr std::size_t kVerticesPerStrip = 128;
+constexpr std::size_t kVerticesPerStrip = 64;
 
 constexpr int kMaxHalvings = 16;
 

@@ -94,9 +94,15 @@ void Rigidbody2D::DestroyBody() {
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {
+  if (type == bodyType_) return;
   bodyType_ = type;
   if (!body_) return;
   body_->SetType(ToBox2D(type));
+  if (type != BodyType::Dynamic) {
+    // Held by code from now on: nothing of its fall carries over.
+    body_->SetLinearVelocity({0, 0});
+    body_->SetAngularVelocity(0);
+  }
   ApplyMass();
   RebuildConstraintJoints();
 }
