@@ -58,7 +58,10 @@ void BM_RawBox2DStep(benchmark::State& state) {
     def.position = {w[0], w[1]};
     b2PolygonShape box;
     box.SetAsBox(w[2] / 2, w[3] / 2);
-    world.CreateBody(&def)->CreateFixture(&box, 0);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.friction = 0.4f;
+    world.CreateBody(&def)->CreateFixture(&fixture);
   }
   for (int i = 0; i < kBodies; ++i) {
     b2BodyDef def;
@@ -69,7 +72,11 @@ void BM_RawBox2DStep(benchmark::State& state) {
     b2CircleShape circle;
     circle.m_radius = 0.4f;
     b2Body* body = world.CreateBody(&def);
-    body->CreateFixture(&circle, 1.0f / (b2_pi * 0.16f));  // mass 1, as in the scene
+    b2FixtureDef fixture;  // mass 1 and the default material, as in the scene
+    fixture.shape = &circle;
+    fixture.density = 1.0f / (b2_pi * 0.16f);
+    fixture.friction = 0.4f;
+    body->CreateFixture(&fixture);
   }
   for (auto _ : state) world.Step(kStep, 8, 3);
 }

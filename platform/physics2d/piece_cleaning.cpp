@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "platform/physics2d/convex_decomposition.h"
 
@@ -59,32 +60,25 @@ double CornerHeight(const std::vector<Local>& p, std::size_t i) {
   return Cross(before, p[i], after) / chord;
 }
 
-bool RemoveOneCrowdedPoint(std::vector<Vec2>& points) {
-  const std::vector<Local> p = ToLocal(points);
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    for (std::size_t j = i + 1; j < p.size(); ++j) {
-      if (Distance(p[i], p[j]) >= kMinPieceVertexSpacing) continue;
-      const std::size_t drop = CornerArea(p, i) <= CornerArea(p, j) ? i : j;
-      points.erase(points.begin() + static_cast<std::ptrdiff_t>(drop));
-      return true;
-    }
-  }
-  return false;
+// Of the first pair of points closer than the spacing, the one whose corner
+// holds less area, if there is such a pair.
+std::optional<std::size_t> CrowdedPoint(const std::vector<Local>& p) {
+  for (std::size_t i = 0; i < p.size(); ++i)
+    for (std::size_t j = i + 1; j < p.size(); ++j)
+      if (Distance(p[i], p[j]) < kMinPieceVertexSpacing) return CornerArea(p, i) <= CornerArea(p, j) ? i : j;
+  return std::nullopt;
 }
 
-enum class Corners { AllSharp, OneRemoved, NotConvex };
-
-Corners RemoveFlattestCorner(std::vector<Vec2>& points, Tolerances tolerances) {
-  const std::vector<Local> p = ToLocal(points);
+std::size_t FlattestCorner(const std::vector<Local>& p, double& height) {
   std::size_t flattest = 0;
-  for (std::size_t i = 1; i < p.size(); ++i)
-    if (CornerHeight(p, i) < CornerHeight(p, flattest)) flattest = i;
-  const double height = CornerHeight(p, flattest);
-  if (height >= tolerances.cornerHeight) return Corners::AllSharp;
-  // Dropping a corner that dents the polygon would fill the dent in.
-  if (height < -tolerances.rounding) return Corners::NotConvex;
-  points.erase(points.begin() + static_cast<std::ptrdiff_t>(flattest));
-  return Corners::OneRemoved;
+  height = CornerHeight(p, 0);
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    if (const double h = CornerHeight(p, i); h < height) {
+      height = h;
+      flattest = i;
+    }
+  }
+  return flattest;
 }
 
 // Every vertex lies well to the left of every edge it is not on: convex,
@@ -115,15 +109,25 @@ bool CleanConvexPiece(std::vector<Vec2>& points) {
   for (Vec2 p : points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
   const Tolerances tolerances = TolerancesFor(points);
-  while (points.size() >= 3) {
-    if (RemoveOneCrowdedPoint(points)) continue;
-    const Corners corners = RemoveFlattestCorner(points, tolerances);
-    if (corners == Corners::NotConvex) return false;
-    if (corners == Corners::AllSharp) break;
+  std::vector<Local> local = ToLocal(points);  // kept in step with `points`
+  const auto drop = [&](std::size_t i) {
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+    local.erase(local.begin() + static_cast<std::ptrdiff_t>(i));
+  };
+  while (local.size() >= 3) {
+    if (const auto crowded = CrowdedPoint(local)) {
+      drop(*crowded);
+      continue;
+    }
+    double height = 0;
+    const std::size_t flattest = FlattestCorner(local, height);
+    if (height >= tolerances.cornerHeight) break;
+    // Dropping a corner that dents the polygon would fill the dent in.
+    if (height < -tolerances.rounding) return false;
+    drop(flattest);
   }
-  if (points.size() < 3 || points.size() > kMaxPieceVertices) return false;
-  const std::vector<Local> p = ToLocal(points);
-  return StrictlyConvex(p, tolerances.cornerHeight) && Area(p) >= kMinPieceArea;
+  if (local.size() < 3 || local.size() > kMaxPieceVertices) return false;
+  return StrictlyConvex(local, tolerances.cornerHeight) && Area(local) >= kMinPieceArea;
 }
 
 }  // namespace ideora

@@ -42,8 +42,7 @@ void Engine::StartRoutine(Component& owner, Routine routine) {
 }
 
 void Engine::StartPending() {
-  scene_->ForEachActiveComponent([&](Component& c) {
-    if (c.started_) return;
+  scene_->ForEachUnstarted([&](Component& c) {
     c.started_ = true;
     Guard(c, [&] { c.Start(); });
   });
@@ -64,6 +63,7 @@ void Engine::Render() {
 }
 
 void Engine::Frame(float deltaSeconds) {
+  inFrame_ = true;
   if (inputPump_) inputPump_(input_);
   input_.BeginFrame();
   ui_->ProcessInput(input_);
@@ -95,6 +95,7 @@ void Engine::Frame(float deltaSeconds) {
   Render();
   routines_.ResumeEndOfFrame(time_.time, time_.frameCount);
   scene_->FlushDestroys();
+  inFrame_ = false;  // scene switches happen here, between frames
   scenes_->AdvanceBackgroundLoad();
   scenes_->ApplyPending();
   ++time_.frameCount;

@@ -81,6 +81,8 @@ class Engine {
   void SetInputPump(std::function<void(Input&)> pump) { inputPump_ = std::move(pump); }
 
   void StartRoutine(Component& owner, Routine routine);
+  // Inside a frame's phases (scene switches then wait for the frame's end).
+  bool inFrame() const { return inFrame_; }
 
   // Runs `fn`, logging instead of propagating anything it throws: one
   // faulty component must not take the frame down.
@@ -107,7 +109,7 @@ class Engine {
   std::unique_ptr<UiSystem> ui_;
   RenderTarget* target_ = nullptr;
   std::function<void(Input&)> inputPump_;
-  double fixedAccumulator_ = 0;
+  bool inFrame_ = false;
 };
 
 void ReportComponentFailure(Log& log, const Component& where, const char* what);

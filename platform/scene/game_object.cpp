@@ -36,7 +36,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   if (live_ && !template_ && activeInHierarchy()) {
     Component& c = *component;
     engine().Guard(c, [&] {
-      c.awoken_ = true;
+      scene_.MarkAwoken(c);
       c.Awake();
       if (!c.enabledCalled_ && c.owner_->activeInHierarchy()) {
         c.enabledCalled_ = true;
@@ -62,7 +62,10 @@ void GameObject::WakeAndEnable() {
   std::vector<std::shared_ptr<Component>> list = components_;
   for (auto& c : list) {
     engine().Guard(*c, [&] {
-      if (!c->awoken_) { c->awoken_ = true; c->Awake(); }
+      if (!c->awoken_) {
+        scene_.MarkAwoken(*c);
+        c->Awake();
+      }
     });
   }
   for (auto& c : list) {

@@ -204,7 +204,7 @@ void Scene::Adopt(std::vector<std::shared_ptr<GameObject>> objects) {
     if (o->template_ || o->destroyPending_ || !o->activeInHierarchy()) continue;
     for (auto& c : std::vector<std::shared_ptr<Component>>(o->components_)) {
       if (c->awoken_) continue;
-      c->awoken_ = true;
+      MarkAwoken(*c);
       engine_.Guard(*c, [&] { c->Awake(); });
     }
     for (auto& c : std::vector<std::shared_ptr<Component>>(o->components_)) {

@@ -49,10 +49,21 @@ class Scene {
   void DestroyAll();
   // Takes objects built by the loader; they wake in order once all are in.
   void Adopt(std::vector<std::shared_ptr<GameObject>> objects);
-  // Runs `fn` on every component of active live objects (a snapshot: safe
-  // against objects created or destroyed meanwhile).
+  // Runs `fn` on every awake component of active live objects, over a
+  // snapshot taken first: components created meanwhile wait for the next
+  // phase. Objects are only freed at the frame's destroy point and at scene
+  // switches, never inside a phase, so the snapshot stays valid.
   template <class Fn>
   void ForEachActiveComponent(Fn&& fn);
+  // Runs `fn` once on each awake component that has not started yet and is
+  // active now; inactive ones wait until they are active.
+  template <class Fn>
+  void ForEachUnstarted(Fn&& fn);
+  // A component woke: it starts before its first update.
+  void MarkAwoken(Component& c) {
+    c.awoken_ = true;
+    unstarted_.push_back(c.weak_from_this());
+  }
 
  private:
   friend class GameObject;
@@ -63,19 +74,35 @@ class Scene {
   std::string name_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::weak_ptr<GameObject>> destroyQueue_;
+  std::vector<std::weak_ptr<Component>> unstarted_;
+  std::vector<Component*> phase_;  // reused by ForEachActiveComponent
 };
 
 template <class Fn>
 void Scene::ForEachActiveComponent(Fn&& fn) {
-  std::vector<std::weak_ptr<Component>> snapshot;
-  snapshot.reserve(objects_.size() * 2);
+  phase_.clear();
   for (const auto& o : objects_) {
     if (!o->live_ || o->template_ || !o->activeInHierarchy()) continue;
-    for (const auto& c : o->components_) snapshot.push_back(c);
+    for (const auto& c : o->components_)
+      if (c->awoken_) phase_.push_back(c.get());
   }
-  for (const auto& w : snapshot) {
+  for (Component* c : phase_)
+    if (c->owner_->activeInHierarchy()) fn(*c);
+}
+
+template <class Fn>
+void Scene::ForEachUnstarted(Fn&& fn) {
+  if (unstarted_.empty()) return;
+  auto list = std::move(unstarted_);
+  unstarted_.clear();
+  for (auto& w : list) {
     auto c = w.lock();
-    if (c && c->awoken_ && c->owner_->activeInHierarchy()) fn(*c);
+    if (!c || c->started_) continue;
+    if (!c->owner_->activeInHierarchy() || c->owner_->template_) {
+      unstarted_.push_back(std::move(w));
+      continue;
+    }
+    fn(*c);
   }
 }
 

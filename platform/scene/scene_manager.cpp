@@ -101,6 +101,10 @@ bool SceneManager::Activate(std::string_view name, SceneBuild build) {
 }
 
 bool SceneManager::LoadNow(std::string_view name) {
+  if (engine_.inFrame()) {  // objects of the running phase must outlive it
+    LoadScene(name);
+    return true;
+  }
   if (!IsSceneName(name) || (!engine_.project().scenes.empty() && !engine_.project().HasScene(name))) {
     engine_.log().Error("Scene '" + std::string(name) + "' is not in the build");
     return false;
@@ -116,6 +120,10 @@ bool SceneManager::LoadNow(std::string_view name) {
 }
 
 bool SceneManager::LoadNowFromJson(std::string_view name, std::string_view json) {
+  if (engine_.inFrame()) {
+    engine_.log().Error("a scene cannot replace the running one in the middle of a frame");
+    return false;
+  }
   std::string error;
   ParsedScenePtr parsed = ParseSceneText(json, std::string(name) + ".json", engine_.assetsDir(), error);
   SceneBuild build;
