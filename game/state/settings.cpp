@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "game/state/progress_store.h"
+#include "game/text/goal_messages.h"
+#include "game/text/wording_table.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/paths.h"
 #include "platform/scene/engine.h"
@@ -65,6 +67,16 @@ void Settings::Awake() {
 void Settings::Start() {
   if (duplicate_) return;
   bestdata = StrokeTargets();
+}
+
+std::optional<std::string> Settings::getWording(int index) const {
+  const auto text = text::Wording(index);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::optional<std::string> Settings::getMessage(int index) const {
+  const auto text = text::Message(index);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 std::string Settings::ProgressPath() const { return PersistentDataPath() + kProgressFile; }

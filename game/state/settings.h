@@ -3,6 +3,7 @@
 // every scene load and is reached through `control`; a copy that arrives with
 // a later scene removes its own object and changes nothing.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ class Settings final : public ComponentOf<Settings> {
   void Save();
   // Adds 1 to SelectedLevel and loads that level at once (no wrap, no save).
   void NextLevel();
+
+  // Interface texts and level-goal sentences by row, in the language the
+  // system asks for at this call; nullopt outside the table, so a caller
+  // keeps its label as authored.
+  std::optional<std::string> getWording(int index) const;
+  std::optional<std::string> getMessage(int index) const;
 
   std::string ProgressPath() const;
 
