@@ -3,6 +3,7 @@
 #include "game/audio/sound.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
+#include "game/goals/countdown_goal.h"
 #include "game/goals/instant_goal.h"
 #include "game/screens/settings_popup.h"
 #include "game/state/settings.h"
@@ -17,7 +18,13 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Sound>()
       .Add<DrawingManager>()
       .Add<FreezeMoving>()
-      .Add<DestroyPath>();
+      .Add<DestroyPath>()
+      .Add<CheckCompletedCount>()
+      .Add<CountOne>()
+      .Add<CountTwo>()
+      .Add<LiftObject>()
+      .Add<AnythingTouch>()
+      .Add<Trigger_AnythingTouch>();
 }
 
 ComponentRegistry& GameRegistry() {
