@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "bench/stroke_paths.h"
 #include "platform/physics2d/convex_decomposition.h"
 
 namespace ideora {
 namespace {
-
-std::vector<Vec2> WavyBody(int points) {
-  std::vector<Vec2> body = {{0, 0}};
-  float heading = 0;
-  for (int i = 1; i < points; ++i) {
-    heading = 0.9f * std::sin(0.15f * static_cast<float>(i));
-    body.push_back(body.back() + Vec2{std::cos(heading), std::sin(heading)} * 0.21f);
-  }
-  return body;
-}
 
 // Both sides of the body points, as the drawing code builds a stroke's outline.
 std::vector<Vec2> RibbonOutline(const std::vector<Vec2>& body, float width) {
@@ -35,7 +26,7 @@ std::vector<Vec2> RibbonOutline(const std::vector<Vec2>& body, float width) {
 }
 
 void BM_DecomposeStrokeOutline(benchmark::State& state) {
-  const std::vector<std::vector<Vec2>> paths = {RibbonOutline(WavyBody(static_cast<int>(state.range(0))), 0.2f)};
+  const std::vector<std::vector<Vec2>> paths = {RibbonOutline(bench::WavyBody(static_cast<int>(state.range(0))), 0.2f)};
   std::size_t pieces = 0;
   for (auto _ : state) {
     const std::vector<ConvexPiece> result = DecomposePaths(paths);

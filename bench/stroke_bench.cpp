@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bench/ratio_reporter.h"
+#include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/register_game.h"
 #include "platform/files/paths.h"
@@ -14,25 +15,6 @@
 
 namespace ideora {
 namespace {
-
-// A long back-and-forth stroke: rows 8 units wide, 0.35 apart (the stroke is
-// 0.2 wide, so it never crosses itself), joined by half turns, with samples
-// 0.21 apart along it. The cost measured is the cost per body point; a
-// stroke scribbled over itself costs more, since its outline is re-unioned.
-Vec2 PathPoint(int i) {
-  constexpr float kRow = 8.0f, kGap = 0.35f, kStep = 0.21f;
-  const float turn = kPi * kGap / 2;  // length of one half turn
-  const float s = static_cast<float>(i) * kStep;
-  const int row = static_cast<int>(s / (kRow + turn));
-  const float along = s - static_cast<float>(row) * (kRow + turn);
-  const bool rightward = row % 2 == 0;
-  const float y = -3.0f + static_cast<float>(row) * kGap;
-  if (along <= kRow) return {rightward ? -4.0f + along : 4.0f - along, y};
-  const float a = (along - kRow) / (kGap / 2);  // angle round the half turn
-  const float cx = rightward ? 4.0f : -4.0f;
-  const float side = rightward ? 1.0f : -1.0f;
-  return {cx + side * (kGap / 2) * std::sin(a), y + kGap / 2 - (kGap / 2) * std::cos(a)};
-}
 
 struct Level {
   Engine engine;
@@ -52,15 +34,18 @@ struct Level {
     return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
   }
   void PointerTo(Vec2 p) { pointer->transform().SetPosition({p.x, p.y, -10}); }
-  // A stroke of `points` body points, built through the same sampling a finger drives.
+  // A stroke of `points` body points, built through the same sampling a
+  // finger drives; `path` holds one point more, the next sample.
   void Draw(int points) {
-    PointerTo(PathPoint(0));
+    path = bench::WavyBody(points + 1);
+    PointerTo(path[0]);
     manager->StartStroke();
     for (int i = 1; i < points; ++i) {
-      PointerTo(PathPoint(i));
+      PointerTo(path[i]);
       manager->DrawVisibleLine();
     }
   }
+  std::vector<Vec2> path;
 };
 
 void BM_StrokeSample(benchmark::State& state) {
@@ -75,7 +60,7 @@ void BM_StrokeSample(benchmark::State& state) {
     // The new tip alternates between two places, so every round really
     // changes the end of the outline, as a moving finger does.
     flip = !flip;
-    level.PointerTo(PathPoint(points) + Vec2{0, flip ? 0.05f : -0.05f});
+    level.PointerTo(level.path[points] + Vec2{0, flip ? 0.05f : -0.05f});
     m.DrawVisibleLine();  // adds point `points` and rebuilds the collider
     state.PauseTiming();
     m.newVerticies->pop_back();  // back to `points` for the next round

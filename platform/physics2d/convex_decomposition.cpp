@@ -22,11 +22,11 @@ using decomposition::GridPoint;
 constexpr double kGridScale = 1e5;
 static_assert(kMaxOutlineCoordinate * kGridScale < double(1 << 30), "grid points must fit the exact predicates");
 
-// Small enough that Clipper's list of active edges stays short, large enough
-// that few pieces are cut at strip sides.
+// Small enough that Clipper's list of active edges, and the pass that makes
+// each of its output rings strictly simple (quadratic in the ring), stay
+// short; large enough that few pieces are cut at strip sides. Measured with
+// the stroke benchmark.
 constexpr std::size_t kVerticesPerStrip = 64;
-
-constexpr int kMaxHalvings = 16;
 
 bool Usable(const std::vector<Vec2>& path) {
   if (path.size() < 3) return false;
@@ -117,8 +117,10 @@ void AppendPieces(const decomposition::RingMesh& mesh, const std::vector<decompo
   }
 }
 
-// Regions this small that still cross themselves are left out.
+// Regions this small that still cross themselves are left out, as is what
+// is left after this many halvings.
 constexpr std::size_t kFewestVerticesToHalve = 12;
+constexpr int kMaxHalvings = 16;
 
 // Decomposes the region bounded by `rings`. Rounding in a union can leave a
 // boundary crossing another; where the sweep cannot mend that, the region

@@ -18,11 +18,11 @@ int Sign(T v) {
 }
 
 // Predicates over mesh vertices under a symbolic perturbation: every vertex
-// sits an infinitesimal step into its own filled side, along the bisector of
-// its corner. Boundaries that touch at a point then separate, and a vertex lying
-// on another ring's edge falls to its own side of it, so the sweep only ever
-// sees points in general position. Exact answers are used whenever they are
-// non-zero; the perturbation only breaks ties.
+// sits an infinitesimal step into its own corner of the region, along the
+// bisector. Corners sharing a point (the mesh pairs their edges so they never
+// overlap) then come apart, so the sweep only ever sees points in general
+// position. Exact answers are used whenever they are non-zero; the
+// perturbation only breaks ties.
 class SweepGeometry {
  public:
   explicit SweepGeometry(const RingMesh& mesh) : mesh_(mesh), inX_(mesh.points.size()), inY_(mesh.points.size()) {
@@ -179,8 +179,8 @@ SweepOutcome MonotoneSweep(const RingMesh& mesh, const SweepGeometry& g) {
     if (entry[at(e)] != status.end() && isMerge(helper[at(e)])) outcome.diagonals.emplace_back(v, helper[at(e)]);
     erase(e);
   };
-  // Called while no edge at v is in the status: an edge through v would be
-  // v's neighbour there.
+  // Called while no edge at v is in the status: an edge passing within a
+  // touch of v would be v's neighbour there.
   const auto checkTouch = [&](int v) {
     const auto east = status.lower_bound(VertexQuery{v});
     if (east != status.end() && Touches(mesh, *east, v)) outcome.touches.push_back({*east, v});

@@ -15,10 +15,10 @@ namespace ideora::decomposition {
 using TriangleIndices = std::array<int, 3>;  // indices into RingMesh::points
 
 // Counter-clockwise triangles of positive area covering the filled region.
-// Where a vertex lies on another boundary's edge (a union's output can touch
-// that way), the edge is split there first, so the mesh may gain vertices.
-// Nothing when a boundary crosses itself, which rounding in a union can
-// leave behind: the triangles would then not match the region.
+// Where a vertex lies on another boundary's edge, or within kTouchDistance
+// of it on either side (a union's rounding leaves both), the edge is bent
+// through the vertex first, so the mesh may gain vertices. Nothing when a
+// boundary still crosses another: the triangles would not match the region.
 std::optional<std::vector<TriangleIndices>> TriangulateRings(RingMesh& mesh);
 
 }  // namespace ideora::decomposition

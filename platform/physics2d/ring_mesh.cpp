@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstddef>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace ideora::decomposition {
@@ -56,8 +57,14 @@ void RemoveStraightCorners(RingMesh& mesh) {
   RemoveVertices(mesh, [](GridPoint before, GridPoint v, GridPoint after) { return Cross(before, v, after) == 0; });
 }
 
-void RemoveRepeats(RingMesh& mesh) {
-  RemoveVertices(mesh, [](GridPoint, GridPoint v, GridPoint after) { return v == after; });
+// The tip of a spike that doubles back on itself, and the repeated point
+// its removal leaves; a vertex in a straight run stays.
+void RemoveSpikes(RingMesh& mesh) {
+  RemoveVertices(mesh, [](GridPoint before, GridPoint v, GridPoint after) {
+    if (v == after) return true;
+    const int64_t dot = (v.x - before.x) * (after.x - v.x) + (v.y - before.y) * (after.y - v.y);
+    return Cross(before, v, after) == 0 && dot < 0;
+  });
 }
 
 // Counter-clockwise order of directions, starting from the positive x axis.
@@ -126,22 +133,15 @@ void RelinkTouchingCorners(RingMesh& mesh) {
 
 namespace {
 
-enum class Nearest { Tail, Head, Inside };
-
-Nearest NearestPart(GridPoint a, GridPoint b, GridPoint p, double& distance) {
+// Distance from p to segment ab, if p's nearest point on it lies between
+// a and b. Near an end, p is near another vertex, which itself finds p's
+// edges.
+std::optional<double> DistanceInside(GridPoint a, GridPoint b, GridPoint p) {
   const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
   const double px = static_cast<double>(p.x - a.x), py = static_cast<double>(p.y - a.y);
   const double along = (px * dx + py * dy) / (dx * dx + dy * dy);
-  if (along <= 0) {
-    distance = std::sqrt(px * px + py * py);
-    return Nearest::Tail;
-  }
-  if (along >= 1) {
-    distance = std::sqrt((px - dx) * (px - dx) + (py - dy) * (py - dy));
-    return Nearest::Head;
-  }
-  distance = std::fabs(px * dy - py * dx) / std::sqrt(dx * dx + dy * dy);
-  return Nearest::Inside;
+  if (along <= 0 || along >= 1) return std::nullopt;
+  return std::fabs(px * dy - py * dx) / std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace
@@ -149,25 +149,12 @@ Nearest NearestPart(GridPoint a, GridPoint b, GridPoint p, double& distance) {
 bool Touches(const RingMesh& mesh, int edge, int vertex) {
   const GridPoint a = mesh.points[At(edge)], b = mesh.points[At(mesh.next[At(edge)])], p = mesh.points[At(vertex)];
   if (p == a || p == b) return false;
-  double distance = 0;
-  NearestPart(a, b, p, distance);
-  return distance <= kTouchDistance;
+  const std::optional<double> distance = DistanceInside(a, b, p);
+  return distance && *distance <= kTouchDistance;
 }
 
 bool SnapTouches(RingMesh& mesh, std::vector<EdgeTouch> touches) {
   const std::size_t count = mesh.points.size();
-  bool moved = false;
-  std::erase_if(touches, [&](const EdgeTouch& t) {
-    const GridPoint a = mesh.points[At(t.edge)], b = mesh.points[At(mesh.next[At(t.edge)])];
-    GridPoint& p = mesh.points[At(t.vertex)];
-    double distance = 0;
-    const Nearest nearest = NearestPart(a, b, p, distance);
-    if (nearest == Nearest::Inside) return false;
-    const GridPoint end = nearest == Nearest::Tail ? a : b;
-    moved = moved || !(p == end);
-    p = end;
-    return true;
-  });
   // Along each edge, in order from its tail; the points are nearly on a
   // line, which x orders unless it is nearly vertical.
   const auto along = [&mesh](const EdgeTouch& t) {
@@ -195,12 +182,14 @@ bool SnapTouches(RingMesh& mesh, std::vector<EdgeTouch> touches) {
     mesh.next[At(tail)] = added;
     mesh.prev[At(head)] = added;
   }
-  RemoveRepeats(mesh);  // a vertex moved onto its neighbour; bends must stay for the re-linking
+  // Bending both edges of a tip through one point leaves a spike; the bends
+  // themselves must stay for the re-linking.
+  RemoveSpikes(mesh);
   RelinkTouchingCorners(mesh);
   RemoveStraightCorners(mesh);
   // A bend left straight, because the corners there could not be paired, is
   // gone again.
-  return moved || mesh.points.size() > count;
+  return mesh.points.size() > count;
 }
 
 RingMesh BuildRingMesh(const std::vector<GridPath>& rings) {

@@ -34,15 +34,13 @@ struct EdgeTouch {
   int vertex;
 };
 
-// Whether `vertex` lies within kTouchDistance of `edge` without sharing
-// either of its points.
+// Whether `vertex` lies within kTouchDistance of `edge`, off its ends.
 bool Touches(const RingMesh& mesh, int edge, int vertex);
 
-// Makes each touch exact, as rounding to a coarser grid would: a vertex near
-// one of the edge's ends moves onto it, otherwise the edge is bent through
-// the vertex. The corners at the shared points are then re-linked as at any
-// point where boundaries meet. Indices of vertices may change. Returns
-// whether anything held.
+// Makes each touch exact, as rounding to a coarser grid would: the edge is
+// bent through the vertex, and the corners at the shared point are re-linked
+// as at any point where boundaries meet. Indices of vertices may change.
+// Returns whether any bend held.
 bool SnapTouches(RingMesh& mesh, std::vector<EdgeTouch> touches);
 
 }  // namespace ideora::decomposition

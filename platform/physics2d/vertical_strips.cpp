@@ -62,19 +62,10 @@ std::vector<Strip> SplitIntoStrips(const std::vector<GridPath>& paths, std::size
     return strips;
   }
 
-  // The path being built in each strip, and how many outside runs each has,
-  // so that no two runs share a line.
+  // Where the path leaves a strip and comes back on the same side, going
+  // straight from where it left to where it returns keeps to that side: a
+  // half-plane holds the segment between any two of its points.
   std::vector<char> started(strips.size());
-  std::vector<int64_t> runs(strips.size(), 0);
-  // The path left strip s at out.back() and comes back at `to`, both on the
-  // same side of it: go round outside, on a vertical line of its own.
-  const auto goRound = [&](std::size_t s, GridPath& out, GridPoint to) {
-    const GridPoint gone = out.back();
-    const int64_t x = gone.x > strips[s].right ? bounds.right + 1 + runs[s] : bounds.left - 1 - runs[s];
-    ++runs[s];
-    out.push_back({x, gone.y});
-    out.push_back({x, to.y});
-  };
   for (const GridPath& path : paths) {
     std::fill(started.begin(), started.end(), 0);
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -84,30 +75,19 @@ std::vector<Strip> SplitIntoStrips(const std::vector<GridPath>& paths, std::size
       const auto first = static_cast<std::size_t>(std::lower_bound(cuts.begin(), cuts.end(), lo) - cuts.begin());
       const auto last = static_cast<std::size_t>(std::upper_bound(cuts.begin(), cuts.end(), hi) - cuts.begin());
       for (std::size_t s = first; s <= last; ++s) {
-        Strip& strip = strips[s];
         if (!started[s]) {
-          strip.paths.emplace_back();
+          strips[s].paths.emplace_back();
           started[s] = 1;
         }
-        GridPath& out = strip.paths.back();
-        if (out.empty()) {
-          out.push_back(a);
-        } else if (!(out.back() == a)) {
-          goRound(s, out, a);
-          out.push_back(a);
-        }
+        GridPath& out = strips[s].paths.back();
+        if (out.empty() || !(out.back() == a)) out.push_back(a);
         out.push_back(b);
       }
     }
-    // Close each strip's path the same way if it ends outside.
     for (std::size_t s = 0; s < strips.size(); ++s) {
       if (!started[s]) continue;
       GridPath& out = strips[s].paths.back();
-      if (out.back() == out.front()) {
-        out.pop_back();
-      } else {
-        goRound(s, out, out.front());
-      }
+      if (out.back() == out.front()) out.pop_back();
     }
   }
   return strips;

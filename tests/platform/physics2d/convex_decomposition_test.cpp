@@ -253,6 +253,11 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"NestedSameWayIsSolid", {Square({0, 0}, 2), Square({0, 0}, 1)}, {{0, 0}, {1.5f, 0}}, {{2.1f, 0}}, 1e-6, 1},
         RegionCase{"TouchingAtACorner", {Square({0, 0}, 1), Square({2, 2}, 1)}, {{0.9f, 0.9f}, {1.1f, 1.1f}},
                    {{1.1f, 0.9f}, {0.9f, 1.1f}}},
+        // A hole reaching its outer boundary pinches the region there.
+        RegionCase{"HoleTouchingAnOuterEdge", {Square({0, 0}, 2), {{2, 0}, {0.5f, -0.8f}, {0.5f, 0.8f}}},
+                   {{1.5f, 1.5f}, {-1, 0}, {1.9f, 0.3f}}, {{1, 0}}},
+        RegionCase{"HoleTouchingAnOuterCorner", {Square({0, 0}, 2), {{2, 2}, {1, 0}, {0, 1}}},
+                   {{-1, -1}, {1.9f, 1.5f}, {1.5f, 1.9f}}, {{1, 1}}},
         // Stroke outlines, which cross themselves wherever the stroke turns sharply or crosses its own path.
         RegionCase{"StrokeDoublingBackExactly", {StrokeOutline(StraightThenBack(8))}, {{0.5f, 0}, {0.5f, 0.09f}},
                    {{0.5f, 0.11f}, {-0.11f, 0}}, 1e-3},
@@ -267,8 +272,8 @@ std::vector<RegionCase> RandomStrokes() {
   std::vector<RegionCase> cases;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     // Gentle strokes, and ones that turn back sharply and cross themselves.
-    cases.push_back({"Gentle" + std::to_string(seed), {StrokeOutline(RandomWalk(seed, 80, 0.4f))}, {}, {}, 1e-3});
-    cases.push_back({"Wild" + std::to_string(seed), {StrokeOutline(RandomWalk(seed, 80, 3.0f))}, {}, {}, 1e-2});
+    cases.push_back({"Gentle" + std::to_string(seed), {StrokeOutline(RandomWalk(seed, 80, 0.4f))}, {}, {}, 5e-4});
+    cases.push_back({"Wild" + std::to_string(seed), {StrokeOutline(RandomWalk(seed, 80, 3.0f))}, {}, {}, 5e-3});
   }
   return cases;
 }
