@@ -10,12 +10,12 @@ up, and lifts; the next stroke starts 40 frames later. A stroke of one point is
 a tap. The file plays through the game's scripted input source.
 """
 import json, sys, math
-out=sys.argv[1]; spec=sys.argv[2]
+out=sys.argv[1]; strokes=sys.argv[2]
 start=int(sys.argv[3]) if len(sys.argv)>3 else 30
 fpp=int(sys.argv[4]) if len(sys.argv)>4 else 2
 step=float(sys.argv[5]) if len(sys.argv)>5 else 0.12
 events=[]; frame=start
-for stroke in spec.split(';'):
+for stroke in strokes.split(';'):
     pts=[tuple(map(float,p.split(','))) for p in stroke.split()]
     path=[pts[0]]
     for a,b in zip(pts,pts[1:]):

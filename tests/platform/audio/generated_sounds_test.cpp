@@ -30,16 +30,16 @@ TEST(GeneratedSoundsTest, EachIsAMonoClipOfItsLengthLoudButNotClippedAndWithoutE
   for (const Expected& e : kSounds) {
     SCOPED_TRACE(e.name);
     const std::string path = std::string(IDEORA_GENERATED_DIR "/sounds/") + e.name + ".wav";
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes), nullptr) << path << ": " << SDL_GetError();
+    ASSERT_NE(SDL_LoadWAV(path.c_str(), &wav, &buffer, &bytes), nullptr) << path << ": " << SDL_GetError();
     const Sint16* samples = reinterpret_cast<const Sint16*>(buffer);
     const std::size_t count = bytes / sizeof(Sint16);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.freq, 44100);
-    const double seconds = static_cast<double>(count) / spec.freq;
+    EXPECT_EQ(wav.format, AUDIO_S16LSB);
+    EXPECT_EQ(wav.channels, 1);
+    EXPECT_EQ(wav.freq, 44100);
+    const double seconds = static_cast<double>(count) / wav.freq;
     EXPECT_GE(seconds, e.minSeconds);
     EXPECT_LE(seconds, e.maxSeconds);
 
