@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "game/register_game.h"
+#include "game/text/language.h"
 #include "platform/audio/audio.h"
 #include "platform/files/paths.h"
 #include "platform/input/scripted_input_source.h"
@@ -12,6 +13,7 @@
 #include "platform/render/camera_component.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/window_target.h"
+#include "platform/ui/text_language.h"
 
 namespace ideora {
 
@@ -43,6 +45,7 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
     }
   }
   engine.SetRenderTarget(app->target_.get());
+  SetTextLanguage(LanguageCode(SystemLanguage()));  // CJK glyph shapes follow the player's language
   if (!options.headless) engine.audio().Open();  // silent, with a log line, when there is no device
 
   if (!options.replay.empty()) {

@@ -7,6 +7,7 @@
 #include "game/goals/instant_goal.h"
 #include "game/screens/settings_popup.h"
 #include "game/state/settings.h"
+#include "game/text/text_components.h"
 
 namespace ideora {
 
@@ -24,7 +25,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<CountTwo>()
       .Add<LiftObject>()
       .Add<AnythingTouch>()
-      .Add<Trigger_AnythingTouch>();
+      .Add<Trigger_AnythingTouch>()
+      .Add<Wording>()
+      .Add<LevelCompletedTitle>()
+      .Add<Message>();
 }
 
 ComponentRegistry& GameRegistry() {

@@ -1,0 +1,27 @@
+#include "game/text/text_components.h"
+
+#include "game/state/settings.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/text.h"
+
+namespace ideora {
+
+void TableLabel::Fields(FieldVisitor& v) { v.Field("MsgIndex", MsgIndex); }
+
+void TableLabel::Start() {
+  Text* label = gameObject().GetComponent<Text>();
+  if (!label) return;
+  const std::optional<std::string> text = Lookup(MsgIndex);
+  if (!text) {
+    engine().log().Error(std::string(TypeName()) + " on '" + gameObject().name() + "': no row " +
+                         std::to_string(MsgIndex));
+    return;
+  }
+  label->SetText(*text);
+}
+
+std::optional<std::string> Wording::Lookup(int row) const { return Settings::control->getWording(row); }
+std::optional<std::string> LevelCompletedTitle::Lookup(int row) const { return Settings::control->getWording(row); }
+std::optional<std::string> Message::Lookup(int row) const { return Settings::control->getMessage(row); }
+
+}  // namespace ideora
