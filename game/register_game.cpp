@@ -5,7 +5,9 @@
 #include "game/drawing/freeze_moving.h"
 #include "game/goals/countdown_goal.h"
 #include "game/goals/instant_goal.h"
+#include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
+#include "game/screens/start_control.h"
 #include "game/state/settings.h"
 #include "game/text/text_components.h"
 
@@ -28,7 +30,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Trigger_AnythingTouch>()
       .Add<Wording>()
       .Add<LevelCompletedTitle>()
-      .Add<Message>();
+      .Add<Message>()
+      .Add<StartControl>()
+      .Add<setLevelNumber>();
 }
 
 ComponentRegistry& GameRegistry() {

@@ -10,12 +10,15 @@ namespace ideora {
 void Canvas::Fields(FieldVisitor& v) {
   v.Field("matchWidthOrHeight", matchWidthOrHeight);
   v.Field("sortingOrder", sortingOrder);
+  v.Field("referenceResolution", referenceResolution);
 }
 
 float Canvas::ScaleFactor() const {
   Engine& e = engine();
   return CanvasScaleFactor({static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())},
-                           e.project().referenceResolution, matchWidthOrHeight);
+                           referenceResolution.x > 0 && referenceResolution.y > 0 ? referenceResolution
+                                                                                 : e.project().referenceResolution,
+                           matchWidthOrHeight);
 }
 
 float CanvasScaleFactor(Vec2 screen, Vec2 reference, float matchWidthOrHeight) {

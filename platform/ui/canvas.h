@@ -20,6 +20,8 @@ class Canvas final : public ComponentOf<Canvas> {
   float matchWidthOrHeight = 0;
   // Canvases with a higher order are drawn later, on top, and take touches first.
   std::int32_t sortingOrder = 0;
+  // Reference pixels of this canvas; (0, 0) takes the project's.
+  Vec2 referenceResolution{0, 0};
 };
 
 // Screen pixels per reference pixel for `screen` against `reference` (both pixels).
