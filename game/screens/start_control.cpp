@@ -92,7 +92,7 @@ void StartControl::countComplete() {
   const std::vector<std::int32_t>& progress = Settings::control->leveldata;
   int solved = 0;
   for (size_t i = 0; i < progress.size() && i < static_cast<size_t>(Settings::kLevelCount); ++i)
-    if (progress[i] > 0) ++solved;
+    if (progress[i] >= 1 && progress[i] <= 3) ++solved;  // stars earned; 0 is passed without any
   if (CountLevel) CountLevel->SetText(std::to_string(solved) + "/40");
 }
 

@@ -1,0 +1,135 @@
+// The menu scene: the grid painted from the progress, the solved count, level
+// buttons opening their level, the sound switch.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "game/screens/set_level_number.h"
+#include "game/screens/start_control.h"
+#include "game/state/settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace ideora::testing {
+namespace {
+
+using ::testing::Contains;
+
+class MenuTest : public EngineTest {
+ protected:
+  TempDir data;
+  DataDirOverride dataDir{data.path()};
+
+  void SetUp() override {
+    ASSERT_TRUE(engine.scenes().LoadNow("Start"));
+    Run(1);
+  }
+  Settings& settings() { return *Settings::control; }
+  GameObject& Button(int n) { return Object("Canvas/SelectLevelUI/Grid/Level (" + std::to_string(n) + ")"); }
+  GameObject& Child(int n, const char* child) {
+    return Object("Canvas/SelectLevelUI/Grid/Level (" + std::to_string(n) + ")/" + child);
+  }
+  bool Shown(int n, const char* child) { return Child(n, child).activeSelf(); }
+  void OpenGrid() {
+    StartControl::control->ShowSelectLevelUI();
+    Run(3);  // the routine waits one frame before it paints; the buttons start the frame after
+  }
+};
+
+TEST_F(MenuTest, TheGridIsPaintedFromTheProgressEntries) {
+  const std::int32_t entries[] = {-2, -1, 0, 1, 2, 3, 7};
+  for (int i = 0; i < 7; ++i) settings().leveldata[i] = entries[i];
+  OpenGrid();
+  struct Expected {
+    bool stars, mask, check, number;
+    const char* sprite;
+  };
+  // The authored button: mask shown, stars and check hidden, number shown.
+  const Expected expected[] = {
+      {false, true, false, true, "no_Star"},  {false, false, false, true, "no_Star"},
+      {true, false, true, false, "no_Star"},  {true, false, true, false, "one_Star"},
+      {true, false, true, false, "two_Star"}, {true, false, true, false, "three_Star"},
+      {false, true, false, true, "no_Star"},  // any other value: untouched
+  };
+  for (int n = 1; n <= 7; ++n) {
+    const Expected& e = expected[n - 1];
+    SCOPED_TRACE("level " + std::to_string(n) + " entry " + std::to_string(entries[n - 1]));
+    EXPECT_EQ(Shown(n, "stars"), e.stars);
+    EXPECT_EQ(Shown(n, "mask"), e.mask);
+    EXPECT_EQ(Shown(n, "check"), e.check);
+    EXPECT_EQ(Shown(n, "number"), e.number);
+    EXPECT_EQ(Child(n, "stars").GetComponent<Image>()->sprite(), e.sprite);
+  }
+  // Solved with at least one star counts; no star, opened or unopened does not.
+  EXPECT_EQ(Object("Canvas/SelectLevelUI/CountLevel").GetComponent<Text>()->text(), "3/40");
+}
+
+TEST_F(MenuTest, AFreshGameCountsNothingAndShowsEveryMask) {
+  OpenGrid();
+  EXPECT_EQ(Object("Canvas/SelectLevelUI/CountLevel").GetComponent<Text>()->text(), "0/40");
+  for (int n = 1; n <= 40; ++n) EXPECT_TRUE(Shown(n, "mask")) << n;
+  EXPECT_EQ(Object("Canvas/SelectLevelUI/Grid/Level (12)/number").GetComponent<Text>()->text(), "12");
+  EXPECT_EQ(Button(12).GetComponent<Image>()->sprite(), "Level12");
+}
+
+TEST_F(MenuTest, OpeningALevelSavesOnlyAFirstOpening) {
+  const std::string file = data / "IdeoraData.data";
+  for (const std::int32_t entry : {-2, -1, 0, 1, 2, 3}) {
+    settings().leveldata[11] = entry;
+    std::filesystem::remove(file);
+    Button(12).GetComponent<setLevelNumber>()->startLevel();
+    EXPECT_EQ(settings().SelectedLevel, 12);
+    EXPECT_EQ(settings().leveldata[11], entry == -2 ? -1 : entry);
+    EXPECT_EQ(std::filesystem::exists(file), entry == -2) << entry;
+    engine.scenes().LoadNow("Start");  // the load it started goes with the menu
+    Run(1);
+  }
+}
+
+TEST_F(MenuTest, TheBarFillsWithTheLoadAndTheLevelReplacesTheMenu) {
+  OpenGrid();
+  Button(1).GetComponent<setLevelNumber>()->startLevel();
+  EXPECT_TRUE(Object("Canvas/StatusBar").activeSelf());
+  std::vector<float> widths;
+  const float height = Object("Canvas/StatusBar/Fill").GetComponent<RectTransform>()->sizeDelta.y;
+  for (long i = 0; i < 10'000'000 && engine.scenes().activeSceneName() == "Start"; ++i) {
+    const auto* fill = Object("Canvas/StatusBar/Fill").GetComponent<RectTransform>();
+    EXPECT_EQ(fill->sizeDelta.y, height);
+    if (widths.empty() || fill->sizeDelta.x != widths.back()) widths.push_back(fill->sizeDelta.x);
+    Run(1);
+  }
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Level1");
+  ASSERT_GE(widths.size(), 3u);
+  EXPECT_EQ(widths.front(), 0.0f);  // progress 0
+  EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
+  EXPECT_LE(widths.back(), 845.0f);
+  EXPECT_GT(widths.back(), 845.0f * 0.5f);
+}
+
+TEST_F(MenuTest, TheSoundSwitchSetsTheGameStateAndLogsIt) {
+  Toggle& sound = *Object("Canvas/SoundUI/Switch").GetComponent<Toggle>();
+  EXPECT_TRUE(sound.isOn());
+  sound.SetIsOn(false);
+  EXPECT_FALSE(settings().IsSoundEnable);
+  EXPECT_THAT(engine.log().CapturedTexts(), Contains("Sound On:False"));
+  sound.SetIsOn(true);
+  EXPECT_TRUE(settings().IsSoundEnable);
+  EXPECT_THAT(engine.log().CapturedTexts(), Contains("Sound On:True"));
+}
+
+TEST_F(MenuTest, ComingBackFromALevelOpensTheGridAndClearsTheFlag) {
+  EXPECT_TRUE(Object("Canvas/StartUI").activeSelf());
+  settings().isFromGame = true;
+  ASSERT_TRUE(engine.scenes().LoadNow("Start"));
+  Run(3);
+  EXPECT_TRUE(Object("Canvas/SelectLevelUI").activeSelf());
+  EXPECT_FALSE(Object("Canvas/StartUI").activeSelf());
+  EXPECT_FALSE(settings().isFromGame);
+}
+
+}  // namespace
+}  // namespace ideora::testing
