@@ -13,6 +13,7 @@
 #include "platform/render/camera_component.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/window_target.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/text_language.h"
 
 namespace ideora {
@@ -105,8 +106,11 @@ int GameApp::Run() {
       dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
       last = now;
     }
-    if (!Step(dt)) break;
     const bool lastFrame = options_.frames >= 0 && frame + 1 == options_.frames;
+    // A screenshot shows what a player would see: labels wait for the font,
+    // which a fast headless run may otherwise outrun.
+    if (lastFrame && !options_.screenshot.empty()) FontLibrary::Shared().WaitUntilLoaded();
+    if (!Step(dt)) break;
     if (lastFrame && target_ && !options_.screenshot.empty() && !target_->SaveScreenshot(options_.screenshot)) {
       engine_->log().Error("screenshot failed: " + target_->lastError());
       return 1;
