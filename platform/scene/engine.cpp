@@ -34,6 +34,12 @@ Engine::~Engine() {
   ui_.reset();
 }
 
+void Engine::SetRenderTarget(RenderTarget* target) {
+  // Textures belong to the renderer that made them: a new target starts afresh.
+  if (target != target_) ui_->ForgetTextures();
+  target_ = target;
+}
+
 int Engine::screenWidth() const { return target_ ? target_->width() : options_.screenWidth; }
 int Engine::screenHeight() const { return target_ ? target_->height() : options_.screenHeight; }
 

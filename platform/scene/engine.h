@@ -72,7 +72,7 @@ class Engine {
   const std::string& assetsDir() const { return options_.assetsDir; }
 
   // Where frames are drawn; none by default (headless tests).
-  void SetRenderTarget(RenderTarget* target) { target_ = target; }
+  void SetRenderTarget(RenderTarget* target);
   RenderTarget* renderTarget() const { return target_; }
   int screenWidth() const;
   int screenHeight() const;
