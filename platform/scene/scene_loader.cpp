@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <unordered_map>
 #include <sstream>
 
 #include "platform/scene/binding.h"
@@ -394,6 +395,7 @@ struct SceneBuilder::Impl {
   std::vector<std::shared_ptr<GameObject>> built;
   std::vector<PendingRef> refs;
   std::vector<PendingBinding> bindings;
+  std::unordered_map<std::string, GameObject*> byPath;
   bool resolved = false;
 
   std::string Fail(const std::string& object, const std::string& why) const {
@@ -476,12 +478,13 @@ struct SceneBuilder::Impl {
       }
       return current;
     }
-    for (const auto& o : built)
-      if (ObjectPath(*o) == path) return o.get();
-    return nullptr;
+    auto it = byPath.find(path);
+    return it == byPath.end() ? nullptr : it->second;
   }
 
   std::string ResolveAll() {
+    // Paths are built once: a menu's dozens of buttons each refer to several objects.
+    for (const auto& o : built) byPath.emplace(ObjectPath(*o), o.get());  // the first of a name wins
     for (const PendingRef& r : refs) {
       GameObject* target = Resolve(r.path, r.owner);
       if (!target) return Fail(ObjectPath(*r.owner), "field '" + r.where + "': no object at '" + r.path + "'");
@@ -504,7 +507,7 @@ struct SceneBuilder::Impl {
 
 SceneBuilder::SceneBuilder(Scene& scene, const ComponentRegistry& registry, const ProjectSettings& project,
                            ParsedScenePtr parsed)
-    : impl_(new Impl{scene, registry, project, std::move(parsed), {}, 0, {}, {}, {}, false}) {
+    : impl_(new Impl{scene, registry, project, std::move(parsed), {}, 0, {}, {}, {}, {}, false}) {
   for (const json& node : impl_->parsed->objects) impl_->queue.push_back({&node, nullptr, false});
 }
 
