@@ -1,9 +1,13 @@
 #include "game/register_game.h"
 
 #include "game/audio/sound.h"
+#include "game/audio/sound_effect.h"
+#include "game/camera/smooth_camera.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
+#include "game/goals/boundary.h"
 #include "game/goals/countdown_goal.h"
+#include "game/line/draw_line.h"
 #include "game/goals/instant_goal.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
@@ -32,7 +36,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<LevelCompletedTitle>()
       .Add<Message>()
       .Add<StartControl>()
-      .Add<setLevelNumber>();
+      .Add<setLevelNumber>()
+      .Add<DrawLine>()
+      .Add<Boundary>()
+      .Add<SoundEffect>()
+      .Add<SmoothCamera>();
 }
 
 ComponentRegistry& GameRegistry() {

@@ -326,6 +326,11 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
   ShapesChanged();
 }
 
+void PolygonCollider2D::SetPaths(Paths paths) {
+  paths_ = std::move(paths);
+  ShapesChanged();
+}
+
 std::vector<LocalShape> PolygonCollider2D::Shapes() const {
   std::vector<LocalShape> out;
   for (const auto& path : paths_) {

@@ -135,6 +135,8 @@ class PolygonCollider2D final : public Collider2D {
   const std::vector<Vec2>& points() const;
   void SetPoints(std::vector<Vec2> points);
   const Paths& paths() const { return paths_; }
+  // Replaces every path at once: one rebuild, however many paths.
+  void SetPaths(Paths paths);
 
  protected:
   std::vector<LocalShape> Shapes() const override;

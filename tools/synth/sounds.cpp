@@ -151,12 +151,50 @@ Samples JumpBed() {
   return out;
 }
 
+// A hollow wooden knock, as of a crate bumped: two box resonances ringing
+// briefly over a click of bright noise.
+Samples BoxTouch() {
+  constexpr double kSeconds = 0.18;
+  Samples out(SampleCount(kSeconds));
+  Phase low, high;
+  Noise noise(0xb0c5);
+  StateVariableFilter knock;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = TimeOf(static_cast<int>(i));
+    out[i] = AttackDecay(t, 0.001, 0.035) * static_cast<float>(std::sin(low.Advance(Glide(t, 420, 360, 0.02)))) +
+             0.45f * AttackDecay(t, 0.001, 0.018) * static_cast<float>(std::sin(high.Advance(1130))) +
+             0.35f * AttackDecay(t, 0.0005, 0.004) * knock.Process(noise.Next(), 2500, 1.2).band;
+  }
+  out = Reverb(out, 0.08f, 0.5f, 0.6f);
+  Normalize(out, 0.7f);
+  FadeEdges(out, 0.0005, 0.04);
+  return out;
+}
+
+// A landing on earth: a deep short thump with a spray of dull grit after it.
+Samples GroundTouch() {
+  constexpr double kSeconds = 0.3;
+  Samples out(SampleCount(kSeconds));
+  Phase thump;
+  Noise noise(0x6e0d);
+  StateVariableFilter grit;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = TimeOf(static_cast<int>(i));
+    out[i] = AttackDecay(t, 0.003, 0.06) * static_cast<float>(std::sin(thump.Advance(Glide(t, 110, 45, 0.05)))) +
+             0.4f * AttackDecay(t - 0.006, 0.004, 0.05) * grit.Process(noise.Next(), 900, 0.6).low;
+  }
+  Normalize(out, 0.8f);
+  FadeEdges(out, 0.001, 0.06);
+  return out;
+}
+
 }  // namespace
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> kRecipes = {
       {"LevelCompleted", LevelCompleted}, {"EnterLevel", EnterLevel}, {"Click", Click},
       {"Fail", Fail},                     {"WallTouch", WallTouch},   {"JumpBed", JumpBed},
+      {"BoxTouch", BoxTouch},             {"GroundTouch", GroundTouch},
   };
   return kRecipes;
 }
