@@ -1,0 +1,136 @@
+// A line level's costs: finishing a 500-point line in the release form (one
+// thin piece per segment handed to Box2D) against a plain Box2D step with the
+// same bodies, and one extend step as the line grows, which must stay flat.
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+#include "bench/ratio_reporter.h"
+#include "game/line/draw_line.h"
+#include "game/register_game.h"
+#include "platform/files/paths.h"
+#include "platform/physics2d/physics2d.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/render/camera_component.h"
+#include "platform/scene/engine.h"
+
+namespace ideora {
+namespace {
+
+constexpr const char* kScene = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+   "components": [{"type": "Camera", "orthographicSize": 8}]},
+  {"name": "Settings", "components": [{"type": "Settings"}]},
+  {"name": "DrawLine", "components": [{"type": "DrawLine", "Mouse": "Mouse", "Cheese": "Cheese", "Line": "Line"}]},
+  {"name": "Line", "template": true, "components": [
+    {"type": "Rigidbody2D", "bodyType": "Static"}, {"type": "LineRenderer"}, {"type": "PolygonCollider2D"}]},
+  {"name": "Mouse", "tag": "Mouse", "position": [-4, 7], "components": [
+    {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3}]},
+  {"name": "Cheese", "position": [4, -7], "components": [
+    {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3}]}]})";
+
+struct LineLevel {
+  Engine engine;
+  DrawLine* controller = nullptr;
+
+  LineLevel() : engine(GameRegistry(), Options()) {
+    engine.log().MuteStderr(true);
+    if (!engine.scenes().LoadNowFromJson("Level41", kScene)) return;
+    engine.Frame(1.0f / 60);
+    controller = engine.scene().Find("DrawLine")->GetComponent<DrawLine>();
+  }
+  static EngineOptions Options() {
+    std::string error;
+    auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
+    return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
+  }
+  Vec2 Screen(Vec2 world) { return Camera::Main(engine)->WorldToScreenPoint(Vec3(world.x, world.y, 0)).xy(); }
+  // Point i of a gently waving line across the view, a few pixels per frame
+  // as a mouse moves; never the same point twice.
+  static Vec2 PathPoint(int i) {
+    const float t = static_cast<float>(i);
+    return {-4.5f + 0.0175f * t - 8.0f * std::floor(t / 500), 3 * std::sin(0.02f * t) - 0.01f * std::floor(t / 500)};
+  }
+  void Press(int at) {
+    engine.input().MouseButton(0, true, Screen(PathPoint(at)));
+    engine.Frame(1.0f / 60);
+  }
+  void MoveTo(int i) {
+    engine.input().MouseMove(Screen(PathPoint(i)));
+    engine.Frame(1.0f / 60);
+  }
+  void Release(int at) {
+    engine.input().MouseButton(0, false, Screen(PathPoint(at)));
+    engine.Frame(1.0f / 60);
+  }
+  // Mouse down, then one point a frame up to `points` points.
+  void Draw(int points) {
+    Press(0);
+    for (int i = 1; i < points; ++i) MoveTo(i);
+  }
+};
+
+void BM_FinishLine500(benchmark::State& state) {
+  LineLevel level;
+  if (!level.controller) return state.SkipWithError("the line scene did not load");
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (GameObject* last = level.controller->currentLine()) level.engine.scene().Destroy(*last);
+    level.engine.scene().FlushDestroys();
+    level.Draw(500);
+    state.ResumeTiming();
+    level.Release(499);  // the frame that builds the 499 pieces
+  }
+  state.counters["pieces"] = static_cast<double>(level.controller->pointsList.size() - 1);
+}
+BENCHMARK(BM_FinishLine500)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+void BM_PlainWorldStepWithTheLine(benchmark::State& state) {
+  LineLevel level;
+  if (!level.controller) return state.SkipWithError("the line scene did not load");
+  level.Draw(500);
+  level.Release(499);
+  b2World& world = level.engine.physics().world();
+  // The protagonist and Cheese fall onto the line and roll along it, as in a
+  // run; every 100 steps (2 s) they start again from the top.
+  std::vector<b2Body*> falling;
+  for (const char* name : {"Mouse", "Cheese"}) falling.push_back(level.engine.scene().Find(name)->GetComponent<Rigidbody2D>()->body());
+  const b2Vec2 starts[] = {{-4, 4}, {-3, 3.5f}};
+  int step = 0;
+  for (auto _ : state) {
+    if (step++ % 100 == 0) {
+      state.PauseTiming();
+      for (size_t i = 0; i < falling.size(); ++i) {
+        falling[i]->SetTransform(starts[i], 0);
+        falling[i]->SetLinearVelocity({0, 0});
+        falling[i]->SetGravityScale(1);
+        falling[i]->SetAwake(true);
+      }
+      state.ResumeTiming();
+    }
+    world.Step(0.02f, 8, 3);
+  }
+  state.counters["bodies"] = world.GetBodyCount();
+}
+BENCHMARK(BM_PlainWorldStepWithTheLine)->Unit(benchmark::kMicrosecond);
+
+// One frame that adds a point to a line already holding state.range(0).
+void BM_ExtendFrame(benchmark::State& state) {
+  LineLevel level;
+  if (!level.controller) return state.SkipWithError("the line scene did not load");
+  const int points = static_cast<int>(state.range(0));
+  level.Draw(points);
+  int next = points;
+  for (auto _ : state) level.MoveTo(next++);
+  state.counters["points"] = static_cast<double>(level.controller->pointsList.size());
+}
+BENCHMARK(BM_ExtendFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
+}  // namespace ideora
+
+int main(int argc, char** argv) {
+  return ideora::bench::RunWithRatios(argc, argv,
+                                      {{"BM_FinishLine500/iterations:20", "BM_PlainWorldStepWithTheLine"},
+                                       {"BM_ExtendFrame/8000/iterations:300", "BM_ExtendFrame/500/iterations:300"}});
+}
