@@ -5,6 +5,8 @@
 #include <random>
 
 #include "game/drawing/drawing_manager.h"
+#include "game/goals/boundary.h"
+#include "game/line/draw_line.h"
 #include "game/register_game.h"
 #include "game/state/settings.h"
 #include "platform/files/paths.h"
@@ -37,6 +39,31 @@ class ScratchDataDir {
   std::optional<std::string> previous_;
 };
 
+DrawLine* LineController(Engine& engine) {
+  for (const auto& o : engine.scene().objects())
+    if (auto* c = o->GetComponent<DrawLine>()) return c;
+  return nullptr;
+}
+
+// Why a line level is over without a goal: its timer, or a boundary whose
+// fail panel is up. Empty when the run did not fail.
+std::string LineFailure(Engine& engine, const DrawLine& controller) {
+  if (controller.failedByTimer()) return "timer";
+  for (const auto& o : engine.scene().objects())
+    if (auto* b = o->GetComponent<Boundary>())
+      if (b->Msg_Fail && b->Msg_Fail->activeSelf()) return "boundary";
+  return "";
+}
+
+int LineCount(Engine& engine, const DrawLine& controller) {
+  if (!controller.Line) return 0;
+  int n = 0;
+  for (const auto& o : engine.scene().objects())
+    if (!o->isTemplate() && !o->destroyPending() && o->name() == controller.Line->name() && o.get() != controller.Line.get())
+      ++n;
+  return n;
+}
+
 }  // namespace
 
 std::string SolutionPath(const std::string& scene) { return ProjectDataPath() + "/solutions/" + scene + ".json"; }
@@ -64,20 +91,27 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
   }
   out.loaded = true;
   const int level = Settings::control ? Settings::control->SelectedLevel : 0;
+  // A reference, so a controller gone with its scene reads as empty.
+  Ref<DrawLine> lineController = LineController(engine);
+  out.lineLevel = static_cast<bool>(lineController);
+  if (GameObject* mouse = engine.scene().Find("Mouse")) out.protagonist = mouse->transform().position().xy();
   long long frame = 0;
   long long lastScriptFrame = 0;
   while (!player.finished(static_cast<int>(lastScriptFrame))) ++lastScriptFrame;
-  const long long limit = lastScriptFrame + static_cast<long long>(options.settleSeconds / options.dt);
+  const double settle = out.lineLevel ? options.lineSettleSeconds : options.settleSeconds;
+  const long long limit = lastScriptFrame + static_cast<long long>(settle / options.dt);
   for (; frame <= limit; ++frame) {
     engine.Frame(options.dt);
     if (Settings::control && Settings::control->isLevelCompleted) {
-      out.goalMet = true;
+      if (lineController) out.failure = LineFailure(engine, *lineController);
+      out.goalMet = out.failure.empty();
       engine.Frame(options.dt);  // the controller scores at the end of its next frame
       break;
     }
   }
   out.seconds = engine.time().time;
   out.strokes = DrawingManager::cloneNumber;
+  if (lineController) out.lines = LineCount(engine, *lineController);
   if (out.goalMet && Settings::control && level >= 1 && static_cast<size_t>(level) <= Settings::control->leveldata.size())
     out.stars = Settings::control->leveldata[level - 1];
   return out;

@@ -17,11 +17,19 @@ struct LevelOutcome {
   int stars = -1;         // the progress entry after the run; -1 if not scored
   double seconds = 0;     // game time until the goal was met (or the run ended)
   std::string error;
+  // Line levels: the controller is there, the level-over flag can also mean a
+  // failure, and the protagonist "Mouse" is where a tap starts the run.
+  bool lineLevel = false;
+  int lines = 0;               // line objects left in the scene
+  std::string failure;         // "boundary" or "timer"; empty when not failed
+  std::optional<Vec2> protagonist;  // where "Mouse" stood when the level opened
 };
 
 struct LevelRunOptions {
   float dt = 1.0f / 60.0f;
   double settleSeconds = 12;  // game time allowed after the script ends
+  // A line level's run may last 20 s after the tap before its timer decides.
+  double lineSettleSeconds = 22;
 };
 
 // The solution shipped for a level: assets/solutions/<scene>.json.

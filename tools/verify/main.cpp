@@ -1,6 +1,7 @@
 // ideora-verify [LEVEL…] — replays each level's shipped solution headlessly
 // and prints one line per level. With --check-idle it also makes sure no
-// level solves itself untouched or with a single tap.
+// level solves itself untouched or with a single tap (for a line level: a tap
+// on the protagonist with no line drawn).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,10 +25,46 @@ std::vector<Vec2> TapPoints() {
   return points;
 }
 
+// One line per level; true when the solution did what it must.
+bool ReportDrawing(const std::string& level, const LevelOutcome& o, int requiredStars) {
+  std::printf("%-8s goal %-7s strokes %d  stars %d  %.2f s%s%s\n", level.c_str(), o.goalMet ? "met" : "not met",
+              o.strokes, o.stars < 0 ? 0 : o.stars, o.seconds, o.error.empty() ? "" : "  ", o.error.c_str());
+  return o.loaded && o.goalMet && o.stars >= requiredStars;
+}
+
+// Line levels earn no stars: solved, or failed by a boundary or the timer.
+bool ReportLine(const std::string& level, const LevelOutcome& o) {
+  const std::string result = o.goalMet ? "solved" : o.failure.empty() ? "not over" : "failed by " + o.failure;
+  std::printf("%-8s %-18s lines %d  %.2f s%s%s\n", level.c_str(), result.c_str(), o.lines, o.seconds,
+              o.error.empty() ? "" : "  ", o.error.c_str());
+  return o.loaded && o.goalMet;
+}
+
+// A line level must not be solved by tapping the protagonist with no line drawn.
+int CheckLineIdle(const std::string& level, const LevelOutcome& untouched) {
+  if (untouched.goalMet) {
+    std::printf("%-8s solves itself with no input\n", level.c_str());
+    return 1;
+  }
+  if (!untouched.protagonist) {
+    std::printf("%-8s has no \"Mouse\" to tap\n", level.c_str());
+    return 1;
+  }
+  ScriptedInputSource tap;
+  tap.AddDrag(30, {*untouched.protagonist}, 2, PositionSpace::World);
+  if (RunLevel(level, tap).goalMet) {
+    std::printf("%-8s is solved by tapping \"Mouse\" with no line\n", level.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 // Counts the ways a level is solved without a real solution.
 int CheckIdle(const std::string& level) {
+  const LevelOutcome untouched = RunLevel(level, ScriptedInputSource{});
+  if (untouched.lineLevel) return CheckLineIdle(level, untouched);
   int failures = 0;
-  if (RunLevel(level, ScriptedInputSource{}).goalMet) {
+  if (untouched.goalMet) {
     std::printf("%-8s solves itself with no input\n", level.c_str());
     ++failures;
   }
@@ -73,10 +110,7 @@ int main(int argc, char** argv) {
       continue;
     }
     const LevelOutcome o = RunLevel(level, *script);
-    const bool ok = o.loaded && o.goalMet && o.stars >= requiredStars;
-    std::printf("%-8s goal %-7s strokes %d  stars %d  %.2f s%s%s\n", level.c_str(), o.goalMet ? "met" : "not met",
-                o.strokes, o.stars < 0 ? 0 : o.stars, o.seconds, o.error.empty() ? "" : "  ", o.error.c_str());
-    if (!ok) ++failures;
+    if (!(o.lineLevel ? ReportLine(level, o) : ReportDrawing(level, o, requiredStars))) ++failures;
     if (checkIdle) failures += CheckIdle(level);
     if (failures) ++failedLevels;
   }
