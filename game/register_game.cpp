@@ -8,6 +8,7 @@
 #include "game/goals/boundary.h"
 #include "game/goals/countdown_goal.h"
 #include "game/line/draw_line.h"
+#include "game/line/line_level_result.h"
 #include "game/goals/instant_goal.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
@@ -40,7 +41,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<DrawLine>()
       .Add<Boundary>()
       .Add<SoundEffect>()
-      .Add<SmoothCamera>();
+      .Add<SmoothCamera>()
+      .Add<LineLevelResult>();
 }
 
 ComponentRegistry& GameRegistry() {

@@ -125,8 +125,13 @@ void Rigidbody2D::SetCenterOfMass(Vec2 local) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+  const bool changed = scale != gravityScale_;
   gravityScale_ = scale;
-  if (body_) body_->SetGravityScale(scale);
+  if (!body_) return;
+  body_->SetGravityScale(scale);
+  // Box2D leaves a sleeping body asleep, so a body floating at scale 0 would
+  // never fall once given gravity.
+  if (changed) body_->SetAwake(true);
 }
 
 void Rigidbody2D::SetConstraints(std::int32_t flags) {

@@ -120,6 +120,14 @@ TEST_F(DrawLineTest, TheTapOnTheProtagonistStartsTheRunAndEndsDrawing) {
   EXPECT_EQ(Lines().size(), 1u) << "no drawing after the tap";
 }
 
+TEST_F(DrawLineTest, AProtagonistAsleepInMidairFallsOnceTapped) {
+  Object("Mouse").transform().SetPosition({-5, 3, 0});  // off the floor, floating
+  Run(100);                                            // two seconds: long enough for Box2D to put it to sleep
+  TapMouse();
+  Run(25);
+  EXPECT_LT(Body("Mouse").position().y, 2.5f);
+}
+
 // Runs after the tap until the level is over or `seconds` of watching have
 // passed; `moving(t)` says whether Cheese moves in the frame at watching time t.
 struct RunResult {
