@@ -1,5 +1,6 @@
 #include "game/register_game.h"
 
+#include "game/ads/ad_control.h"
 #include "game/audio/sound.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
@@ -7,6 +8,7 @@
 #include "game/goals/instant_goal.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
+#include "game/screens/level_ui.h"
 #include "game/screens/start_control.h"
 #include "game/state/settings.h"
 #include "game/text/text_components.h"
@@ -32,7 +34,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<LevelCompletedTitle>()
       .Add<Message>()
       .Add<StartControl>()
-      .Add<setLevelNumber>();
+      .Add<setLevelNumber>()
+      .Add<AdControl>()
+      .Add<UI>();
 }
 
 ComponentRegistry& GameRegistry() {
