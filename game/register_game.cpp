@@ -1,5 +1,6 @@
 #include "game/register_game.h"
 
+#include "game/ads/ad_control.h"
 #include "game/audio/sound.h"
 #include "game/audio/sound_effect.h"
 #include "game/camera/smooth_camera.h"
@@ -7,10 +8,11 @@
 #include "game/drawing/freeze_moving.h"
 #include "game/goals/boundary.h"
 #include "game/goals/countdown_goal.h"
+#include "game/goals/instant_goal.h"
 #include "game/line/draw_line.h"
 #include "game/line/line_level_result.h"
-#include "game/goals/instant_goal.h"
 #include "game/screens/set_level_number.h"
+#include "game/screens/level_ui.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/start_control.h"
 #include "game/state/settings.h"
@@ -42,7 +44,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Boundary>()
       .Add<SoundEffect>()
       .Add<SmoothCamera>()
-      .Add<LineLevelResult>();
+      .Add<LineLevelResult>()
+      .Add<AdControl>()
+      .Add<UI>();
 }
 
 ComponentRegistry& GameRegistry() {
