@@ -1,15 +1,19 @@
 #pragma once
-// A small line level written in the test: camera, game state, the line
-// controller with its template and fail panel, the protagonist "Mouse"
-// resting on a floor, a floating "Cheese", a loose "Gravity" box and a wall.
+// A small line level written in the test: camera, game state, the in-level
+// interface with its sounds and unlock button, the line controller with its
+// template and fail panel, the protagonist "Mouse" resting on a floor, a
+// floating "Cheese", a loose "Gravity" box and a wall. Rewarded videos are
+// ready at once.
 #include <string>
 
 #include "game/line/draw_line.h"
+#include "game/screens/level_ui.h"
 #include "game/state/settings.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
+#include "tests/support/ad_fixture.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,6 +24,15 @@ inline std::string LineLevel(const std::string& extraObjects = "") {
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
      "components": [{"type": "Camera", "orthographicSize": 8}]},
     {"name": "Settings", "components": [{"type": "Settings"}]},
+    {"name": "UnlockButton", "active": false},
+    {"name": "UI", "components": [{"type": "UI", "UnLockButton": "UnlockButton", "FailSound": "UI/FailSound",
+      "TouchJumpBedSound": "UI/JumpBedSound", "TouchBoxSound": "UI/BoxSound", "TouchWallSound": "UI/WallSound",
+      "TouchGroundSound": "UI/GroundSound"}],
+     "children": [{"name": "FailSound", "components": [{"type": "AudioSource"}]},
+                  {"name": "JumpBedSound", "components": [{"type": "AudioSource"}]},
+                  {"name": "BoxSound", "components": [{"type": "AudioSource"}]},
+                  {"name": "WallSound", "components": [{"type": "AudioSource"}]},
+                  {"name": "GroundSound", "components": [{"type": "AudioSource"}]}]},
     {"name": "DrawLine", "components": [{"type": "DrawLine", "Mouse": "Mouse", "Cheese": "Cheese", "Line": "Line",
       "Msg_Fail": "FailPanel"}]},
     {"name": "FailPanel", "active": false},
@@ -43,11 +56,14 @@ class LineLevelTest : public EngineTest {
   DataDirOverride dataDir{data.path()};
 
   void SetUp() override {
+    engine.SetAdNetwork(std::make_unique<LocalAdNetwork>(InstantAds()));
     Load(LineLevel(ExtraObjects()), "Level41");
-    Run(1);
+    Run(3);  // started, and the instant video loaded
   }
   virtual std::string ExtraObjects() { return ""; }
 
+  // How often the interface's sound `name` ("Fail", "Wall", …) was played.
+  int Plays(const std::string& name) { return Object("UI/" + name + "Sound").GetComponent<AudioSource>()->playCount(); }
   DrawLine& controller() { return *Object("DrawLine").GetComponent<DrawLine>(); }
   Rigidbody2D& Body(const std::string& name) { return *Object(name).GetComponent<Rigidbody2D>(); }
   Vec2 Screen(Vec2 world) { return Camera::Main(engine)->WorldToScreenPoint(Vec3(world.x, world.y, 0)).xy(); }

@@ -153,12 +153,17 @@ class RestTimerTest : public DrawLineTest {
 };
 
 TEST_F(RestTimerTest, FailsAboutSevenSecondsAfterTheTapWhenAllIsAtRest) {
+  Settings::control->leveldata[41] = -1;  // level 42 opened before: the unlock is offered
   const RunResult r = WatchFor(30, [](double) { return false; });
   ASSERT_TRUE(r.failed);
   EXPECT_GT(r.at, 7.0);
   EXPECT_LT(r.at, 7.1);
   EXPECT_TRUE(Settings::control->isLevelCompleted);
   EXPECT_TRUE(controller().failedByTimer());
+  EXPECT_EQ(Plays("Fail"), 1);
+  EXPECT_TRUE(Object("UnlockButton").activeSelf());
+  Run(100);
+  EXPECT_EQ(Plays("Fail"), 1) << "fails once";
 }
 
 TEST_F(RestTimerTest, AMovementAtSixAndAHalfSecondsResetsTheRestWindow) {
