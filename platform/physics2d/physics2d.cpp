@@ -168,12 +168,14 @@ void Physics2D::SyncBodiesFromTransforms() {
   for (Collider2D* c : colliders_) {
     if (!c->body()) continue;
     const Transform& t = c->transform();
-    const Vec3 scale = t.lossyScale();
-    if (!(scale == c->builtScale())) c->Rebuild();
-    if (!c->ownsBody() || t.version() == c->seenVersion) continue;
-    const Vec3 p = t.position();
-    c->body()->SetTransform({p.x, p.y}, t.rotation());
-    c->seenVersion = t.version();
+    // The body moves first: a rebuild places the shapes relative to the
+    // body's pose, so rebuilding before the move would shift them twice.
+    if (c->ownsBody() && t.version() != c->seenVersion) {
+      const Vec3 p = t.position();
+      c->body()->SetTransform({p.x, p.y}, t.rotation());
+      c->seenVersion = t.version();
+    }
+    if (!(t.lossyScale() == c->builtScale())) c->Rebuild();
   }
   for (TargetJoint2D* j : joints_) j->EnsureJoint();
 }

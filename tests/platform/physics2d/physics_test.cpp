@@ -154,3 +154,35 @@ TEST_F(PhysicsTest, MassIsAsSetAndTheCentreOfMassCanBeMoved) {
 
 }  // namespace
 }  // namespace ideora::testing
+
+namespace ideora::testing {
+namespace {
+
+TEST_F(PhysicsTest, ABodylessColliderMovedAndScaledInOneFrameSitsOnItsTransform) {
+  struct Case {
+    const char* name;
+    Vec3 move, scaleBy;
+  };
+  const Case cases[] = {{"moved and stretched", {0, -0.5f, 0}, {0, 0.6f, 0}},
+                        {"moved only", {1, 0, 0}, {0, 0, 0}},
+                        {"stretched only", {0, 0, 0}, {1, 1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(R"({"objects": [{"name": "Floor", "position": [0, -3], "components": [{"type": "BoxCollider2D", "size": [4, 1]}]}]})");
+    Run(1);
+    Transform& t = Object("Floor").transform();
+    t.SetPosition(t.position() + c.move);
+    t.SetLocalScale(t.localScale() + c.scaleBy);
+    Run(1);
+    const Vec3 at = t.position(), scale = t.localScale();
+    const float halfHeight = 0.5f * scale.y, halfWidth = 2 * scale.x;
+    Collider2D& floor = *Object("Floor").GetComponent<Collider2D>();
+    EXPECT_TRUE(floor.ContainsPoint({at.x, at.y + halfHeight - 0.01f}));
+    EXPECT_TRUE(floor.ContainsPoint({at.x + halfWidth - 0.01f, at.y - halfHeight + 0.01f}));
+    EXPECT_FALSE(floor.ContainsPoint({at.x, at.y + halfHeight + 0.01f}));
+    EXPECT_FALSE(floor.ContainsPoint({at.x, at.y - halfHeight - 0.01f}));
+  }
+}
+
+}  // namespace
+}  // namespace ideora::testing
