@@ -12,6 +12,7 @@
 #include "game/line/draw_line.h"
 #include "game/line/line_level_result.h"
 #include "game/screens/set_level_number.h"
+#include "game/screens/game_state_actions.h"
 #include "game/screens/level_ui.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/start_control.h"
@@ -46,7 +47,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<SmoothCamera>()
       .Add<LineLevelResult>()
       .Add<AdControl>()
-      .Add<UI>();
+      .Add<UI>()
+      .Add<GameStateActions>();
 }
 
 ComponentRegistry& GameRegistry() {
