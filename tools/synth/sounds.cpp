@@ -1,6 +1,7 @@
 #include "tools/synth/sounds.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace ideora::synth {
 namespace {
@@ -114,22 +115,38 @@ Samples Fail() {
   return out;
 }
 
-// A soft low thud: a falling sine with a puff of dull noise on the impact.
-Samples WallTouch() {
-  constexpr double kSeconds = 0.25;
-  Samples out(SampleCount(kSeconds));
+// A thud: a sine falling in pitch, with a puff of low-passed noise on or
+// just after the impact.
+struct Thud {
+  double seconds;
+  double fromHz, toHz, glideSeconds;  // the tone's fall
+  double toneAttack, toneDecay;       // seconds
+  std::uint32_t seed;
+  double noiseDelay, noiseAttack, noiseDecay;  // seconds
+  float noiseGain;
+  double cutoffHz, q;
+  double fadeOut;  // seconds
+};
+
+Samples Render(const Thud& d) {
+  Samples out(SampleCount(d.seconds));
   Phase tone;
-  Noise noise(0x7a11);
+  Noise noise(d.seed);
   StateVariableFilter dull;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = TimeOf(static_cast<int>(i));
-    out[i] = AttackDecay(t, 0.002, 0.05) * static_cast<float>(std::sin(tone.Advance(Glide(t, 160, 55, 0.03)))) +
-             0.5f * AttackDecay(t, 0.001, 0.012) * dull.Process(noise.Next(), 500, 0.7).low;
+    out[i] = AttackDecay(t, d.toneAttack, d.toneDecay) *
+                 static_cast<float>(std::sin(tone.Advance(Glide(t, d.fromHz, d.toHz, d.glideSeconds)))) +
+             d.noiseGain * AttackDecay(t - d.noiseDelay, d.noiseAttack, d.noiseDecay) *
+                 dull.Process(noise.Next(), d.cutoffHz, d.q).low;
   }
   Normalize(out, 0.8f);
-  FadeEdges(out, 0.001, 0.05);
+  FadeEdges(out, 0.001, d.fadeOut);
   return out;
 }
+
+// A soft low thud on a wall.
+Samples WallTouch() { return Render({0.25, 160, 55, 0.03, 0.002, 0.05, 0x7a11, 0, 0.001, 0.012, 0.5f, 500, 0.7, 0.05}); }
 
 // A spring: the pitch shoots up and wobbles while the wobble dies away.
 Samples JumpBed() {
@@ -171,21 +188,9 @@ Samples BoxTouch() {
   return out;
 }
 
-// A landing on earth: a deep short thump with a spray of dull grit after it.
+// A landing on earth: a deeper, longer thump with a spray of dull grit just after it.
 Samples GroundTouch() {
-  constexpr double kSeconds = 0.3;
-  Samples out(SampleCount(kSeconds));
-  Phase thump;
-  Noise noise(0x6e0d);
-  StateVariableFilter grit;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = TimeOf(static_cast<int>(i));
-    out[i] = AttackDecay(t, 0.003, 0.06) * static_cast<float>(std::sin(thump.Advance(Glide(t, 110, 45, 0.05)))) +
-             0.4f * AttackDecay(t - 0.006, 0.004, 0.05) * grit.Process(noise.Next(), 900, 0.6).low;
-  }
-  Normalize(out, 0.8f);
-  FadeEdges(out, 0.001, 0.06);
-  return out;
+  return Render({0.3, 110, 45, 0.05, 0.003, 0.06, 0x6e0d, 0.006, 0.004, 0.05, 0.4f, 900, 0.6, 0.06});
 }
 
 }  // namespace
