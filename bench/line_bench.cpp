@@ -45,11 +45,11 @@ struct LineLevel {
     return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
   }
   Vec2 Screen(Vec2 world) { return Camera::Main(engine)->WorldToScreenPoint(Vec3(world.x, world.y, 0)).xy(); }
-  // Point i of a gently waving line across the view, a few pixels per frame
-  // as a mouse moves; never the same point twice.
+  // Point i of a gently waving line, a few pixels per frame as a mouse moves,
+  // never crossing itself; long lines run on past the right of the view.
   static Vec2 PathPoint(int i) {
     const float t = static_cast<float>(i);
-    return {-4.5f + 0.0175f * t - 8.0f * std::floor(t / 500), 3 * std::sin(0.02f * t) - 0.01f * std::floor(t / 500)};
+    return {-4.5f + 0.0175f * t, 3 * std::sin(0.02f * t)};
   }
   void Press(int at) {
     engine.input().MouseButton(0, true, Screen(PathPoint(at)));
@@ -70,20 +70,22 @@ struct LineLevel {
   }
 };
 
-void BM_FinishLine500(benchmark::State& state) {
+// The frame in which a line of state.range(0) points is lifted and its pieces are built.
+void BM_FinishLine(benchmark::State& state) {
   LineLevel level;
   if (!level.controller) return state.SkipWithError("the line scene did not load");
+  const int points = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     if (GameObject* last = level.controller->currentLine()) level.engine.scene().Destroy(*last);
     level.engine.scene().FlushDestroys();
-    level.Draw(500);
+    level.Draw(points);
     state.ResumeTiming();
-    level.Release(499);  // the frame that builds the 499 pieces
+    level.Release(points - 1);
   }
   state.counters["pieces"] = static_cast<double>(level.controller->pointsList.size() - 1);
 }
-BENCHMARK(BM_FinishLine500)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_FinishLine)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 void BM_PlainWorldStepWithTheLine(benchmark::State& state) {
   LineLevel level;
@@ -131,6 +133,7 @@ BENCHMARK(BM_ExtendFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicr
 
 int main(int argc, char** argv) {
   return ideora::bench::RunWithRatios(argc, argv,
-                                      {{"BM_FinishLine500/iterations:20", "BM_PlainWorldStepWithTheLine"},
+                                      {{"BM_FinishLine/500/iterations:20", "BM_PlainWorldStepWithTheLine"},
+                                       {"BM_FinishLine/1000/iterations:20", "BM_FinishLine/500/iterations:20"},
                                        {"BM_ExtendFrame/8000/iterations:300", "BM_ExtendFrame/500/iterations:300"}});
 }
