@@ -63,6 +63,8 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
     return out;
   }
   out.loaded = true;
+  for (GameObject* target : engine.scene().FindGameObjectsWithTag("Target"))
+    out.targets.push_back(target->transform().position().xy());
   const int level = Settings::control ? Settings::control->SelectedLevel : 0;
   long long frame = 0;
   long long lastScriptFrame = 0;
