@@ -1,6 +1,8 @@
 // Every engine component type, by the name scene files use.
 #include "platform/audio/audio_source.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/hinge_joint2d.h"
+#include "platform/physics2d/kinematic_motion2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/target_joint2d.h"
 #include "platform/render/camera_component.h"
@@ -23,6 +25,8 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<BoxCollider2D>()
       .Add<PolygonCollider2D>()
       .Add<TargetJoint2D>()
+      .Add<HingeJoint2D>()
+      .Add<KinematicMotion2D>()
       .Add<Camera>()
       .Add<LineRenderer>()
       .Add<ShapeRenderer>()
