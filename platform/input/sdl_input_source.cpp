@@ -17,6 +17,7 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_SPACE: return Key::Space;
     case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_F11: return Key::F11;
     default: return std::nullopt;
   }
 }
@@ -47,13 +48,14 @@ Vec2 SdlInputSource::FromWindow(int x, int y) const {
   const float sx = m.pointWidth > 0 ? static_cast<float>(m.pixelWidth) / static_cast<float>(m.pointWidth) : 1;
   const float sy = m.pointHeight > 0 ? static_cast<float>(m.pixelHeight) / static_cast<float>(m.pointHeight) : 1;
   // A mouse position names a whole point; take the centre of its pixels.
-  return {(static_cast<float>(x) + 0.5f) * sx,
-          static_cast<float>(m.pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
+  return {(static_cast<float>(x) + 0.5f) * sx - static_cast<float>(m.originX),
+          static_cast<float>(m.pixelHeight) - (static_cast<float>(y) + 0.5f) * sy - static_cast<float>(m.originY)};
 }
 
 Vec2 SdlInputSource::FromNormalised(float x, float y) const {
   const WindowMetrics m = metrics_();
-  return {x * static_cast<float>(m.pixelWidth), (1 - y) * static_cast<float>(m.pixelHeight)};
+  return {x * static_cast<float>(m.pixelWidth) - static_cast<float>(m.originX),
+          (1 - y) * static_cast<float>(m.pixelHeight) - static_cast<float>(m.originY)};
 }
 
 bool SdlInputSource::Poll(Input& input) {

@@ -18,6 +18,9 @@ namespace ideora {
 struct WindowMetrics {
   int pointWidth = 0, pointHeight = 0;  // SDL_GetWindowSize
   int pixelWidth = 0, pixelHeight = 0;  // the drawable, e.g. SDL_GetRendererOutputSize
+  // Where the drawn frame's bottom-left corner lies in the drawable (pixels,
+  // y up) when bars surround it: positions are reported from there.
+  int originX = 0, originY = 0;
 };
 
 class SdlInputSource {

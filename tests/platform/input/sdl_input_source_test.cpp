@@ -132,6 +132,24 @@ TEST(SdlInputSourceTest, MouseAndFingersBecomeTouchesAndPrimaryReleases) {
   }
 }
 
+TEST(SdlInputSourceTest, PositionsCountFromTheFrameInsideBars) {
+  // The same window with the frame 20 pixels in from the left and 40 up from the bottom.
+  auto letterboxed = [] {
+    WindowMetrics m = HighDpi();
+    m.originX = 20;
+    m.originY = 40;
+    return m;
+  };
+  SdlInputSource mouse(letterboxed), finger(letterboxed);
+  Input fromMouse, fromFinger;
+  mouse.Handle(Press(10, 20), fromMouse);
+  finger.Handle(Finger(SDL_FINGERDOWN, 9, 0.25f, 0.75f), fromFinger);
+  fromMouse.BeginFrame();
+  fromFinger.BeginFrame();
+  EXPECT_EQ(DescribeTouches(fromMouse), "0 Began (1,319)");
+  EXPECT_EQ(DescribeTouches(fromFinger), "0 Began (30,60)");
+}
+
 TEST(SdlInputSourceTest, ButtonsAreNumberedPrimarySecondaryMiddle) {
   const struct {
     Uint8 sdl;
@@ -154,7 +172,7 @@ TEST(SdlInputSourceTest, KeysByLayoutSymbolAndRepeatsAreNoPresses) {
     SDL_Keycode sym;
     Key key;
   } cases[] = {{SDLK_d, Key::D}, {SDLK_r, Key::R}, {SDLK_c, Key::C}, {SDLK_LEFT, Key::Left},
-               {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}};
+               {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}, {SDLK_F11, Key::F11}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(KeyName(c.key)));
     SdlInputSource source(HighDpi);
