@@ -6,10 +6,11 @@
 namespace ideora {
 namespace {
 
-DrawingManager* LevelController(Engine& engine) {
+template <class T>
+T* Find(Engine& engine) {
   for (const auto& o : engine.scene().objects()) {
     if (o->isTemplate() || o->destroyPending() || !o->activeInHierarchy()) continue;
-    if (auto* manager = o->GetComponent<DrawingManager>()) return manager;
+    if (auto* found = o->GetComponent<T>()) return found;
   }
   return nullptr;
 }
@@ -20,8 +21,10 @@ bool Shown(const Ref<GameObject>& view) { return view && view->activeInHierarchy
 
 BackStep NextBackStep(Engine& engine) {
   if (engine.scenes().switching()) return BackStep::Wait;
-  if (LevelController(engine)) return BackStep::ToLevelGrid;
-  if (StartControl* menu = StartControl::control.get()) {
+  if (Find<DrawingManager>(engine)) return BackStep::ToLevelGrid;
+  if (StartControl* menu = Find<StartControl>(engine)) {
+    // A menu just loaded picks its view when it starts.
+    if (!menu->started()) return BackStep::Wait;
     // The grid's loading bar is up until the grid is drawn (or a level opens).
     if (Shown(menu->loading)) return BackStep::Wait;
     if (Shown(menu->SelectLevelUI)) return BackStep::ToStartView;
@@ -33,10 +36,10 @@ BackStep GoBack(Engine& engine) {
   const BackStep step = NextBackStep(engine);
   switch (step) {
     case BackStep::ToLevelGrid:
-      LevelController(engine)->Menu();
+      Find<DrawingManager>(engine)->Menu();
       break;
     case BackStep::ToStartView:
-      StartControl::control->ShowStartUI();
+      Find<StartControl>(engine)->ShowStartUI();
       break;
     case BackStep::Quit:
     case BackStep::Wait:
