@@ -64,6 +64,7 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
   engine.log().SetTerminalLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   const std::string logPath = PersistentDataPath() + "/ideora.log";
   if (!engine.log().OpenFile(logPath)) engine.log().Warning("the log file " + logPath + " cannot be written");
+  engine.log().Info("content from " + assets + " and " + GeneratedDataPath() + "; data in " + PersistentDataPath());
 
   if (!options.headless) {
     app->target_ = WindowTarget::Create(WindowFor(options), engine.log());
