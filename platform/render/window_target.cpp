@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 namespace ideora {
 namespace {
@@ -54,6 +55,10 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& options,
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  log.Info("window: " + std::to_string(size.width) + "x" + std::to_string(size.height) + " points, " +
+           (info.name ? info.name : "unknown") + " renderer");
   return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer));
 }
 
