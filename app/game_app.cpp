@@ -105,6 +105,8 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
       m.pixelHeight = output.height;
       m.originX = frame.x;
       m.originY = output.height - frame.y - frame.height;
+      m.frameWidth = frame.width;
+      m.frameHeight = frame.height;
       return m;
     });
   }
