@@ -8,6 +8,7 @@
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/start_control.h"
+#include "game/screens/stroke_target_hud.h"
 #include "game/state/settings.h"
 #include "game/text/text_components.h"
 
@@ -32,6 +33,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<LevelCompletedTitle>()
       .Add<Message>()
       .Add<StartControl>()
+      .Add<StrokeTargetHud>()
       .Add<setLevelNumber>();
 }
 

@@ -4,6 +4,19 @@
 
 namespace ideora {
 
+void RenderTarget::BeginFrame() {
+  SDL_Renderer* renderer = painter().renderer();
+  const PixelSize output = OutputSize();
+  const PixelBox box = FrameBox();
+  SDL_RenderSetViewport(renderer, nullptr);
+  if (box.width == output.width && box.height == output.height) return;
+  // Near black, so the bars read as the screen's edge rather than as part of a scene.
+  SDL_SetRenderDrawColor(renderer, 8, 9, 12, 255);
+  SDL_RenderClear(renderer);
+  const SDL_Rect viewport{box.x, box.y, box.width, box.height};
+  SDL_RenderSetViewport(renderer, &viewport);
+}
+
 bool RenderTarget::Fail(const std::string& what) {
   lastError_ = what + ": " + SDL_GetError();
   return false;

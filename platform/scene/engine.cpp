@@ -1,6 +1,7 @@
 #include "platform/scene/engine.h"
 
 #include "platform/audio/audio.h"
+#include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
@@ -18,7 +19,7 @@ Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
   time_.fixedDeltaTime = options_.project.fixedStep;
   audio_ = std::make_unique<Audio>(log_);
   sprites_ = std::make_unique<SpriteStore>(
-      log_, std::vector<std::string>{options_.assetsDir + "/sprites", IDEORA_GENERATED_DIR "/sprites"});
+      log_, std::vector<std::string>{options_.assetsDir + "/sprites", GeneratedDataPath() + "/sprites"});
   physics_ = std::make_unique<Physics2D>(*this, options_.project.gravity);
   for (const auto& [name, material] : options_.project.physicsMaterials)
     physics_->DefineMaterial(name, {material.friction, material.bounciness});
@@ -64,6 +65,7 @@ void Engine::FixedStep() {
 
 void Engine::Render() {
   if (!target_) return;
+  target_->BeginFrame();
   renderer_->Draw(*target_);
   ui_->Draw(*target_);
 }
