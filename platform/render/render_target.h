@@ -1,9 +1,11 @@
 #pragma once
 // Where frames go. The engine draws through painter() and calls Present()
 // once a frame; with no target at all it simply skips drawing (headless runs).
+#include <optional>
 #include <string>
 
 #include "platform/render/painter.h"
+#include "platform/render/rgb_image.h"
 
 namespace ideora {
 
@@ -20,6 +22,9 @@ class RenderTarget {
   // Writes the frame drawn so far as a PNG; call it before Present().
   // On failure returns false and lastError() says why.
   virtual bool SaveScreenshot(const std::string& path) = 0;
+  // The frame drawn so far at its full pixel size; call it before Present().
+  // On failure nullopt, and lastError() says why.
+  std::optional<RgbImage> ReadPixels();
 
   const std::string& lastError() const { return lastError_; }
 

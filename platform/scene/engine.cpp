@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/physics3d/physics3d.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
 #include "platform/ui/ui_system.h"
@@ -22,6 +23,7 @@ Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
   physics_ = std::make_unique<Physics2D>(*this, options_.project.gravity);
   for (const auto& [name, material] : options_.project.physicsMaterials)
     physics_->DefineMaterial(name, {material.friction, material.bounciness});
+  physics3d_ = std::make_unique<Physics3D>(Vec3(options_.project.gravity));
   scene_ = std::make_unique<Scene>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   renderer_ = std::make_unique<SceneRenderer>(*this);
@@ -59,6 +61,7 @@ void Engine::FixedStep() {
     if (c.started_) Guard(c, [&] { c.FixedUpdate(); });
   });
   physics_->Step(time_.fixedDeltaTime);
+  physics3d_->Step(time_.fixedDeltaTime);
   physics_->DeliverEvents();
 }
 
