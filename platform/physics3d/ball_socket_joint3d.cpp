@@ -46,13 +46,13 @@ void BallSocketJoint3D::Fields(FieldVisitor& v) {
   v.Field("highTwistLimit", highTwistLimit_);
   v.Field("swing1Limit", swing1Limit_);
   v.Field("swing2Limit", swing2Limit_);
-  connectedWasSet_ = connectedWasSet_ || connectedBody_;
 }
 
 void BallSocketJoint3D::OnEnable() {
   // A joint always moves a body of its own.
   if (!gameObject().GetComponent<Rigidbody3D>()) gameObject().AddComponent<Rigidbody3D>();
   enabled_ = true;
+  if (connectedBody_) connectedWasSet_ = true;  // as the scene file gave it
   physics_ = &engine().physics3d();
   physics_->Register(*this);
 }
@@ -106,13 +106,16 @@ void BallSocketJoint3D::EnsureConstraint() {
 
   bodyA_ = own->body();
   bodyB_ = other ? other->body() : nullptr;
-  const btTransform frameA(JointBasis(axis_, swingAxis_), btVector3(0, 0, 0));
-  const btTransform jointInWorld = bodyA_->getWorldTransform() * frameA;
+  // Bullet measures the second body's turn relative to the first, and its
+  // single-body joint takes the body as the second: so this object's body is
+  // always the second, and the connected one (or the world) the first.
+  const btTransform frameOwn(JointBasis(axis_, swingAxis_), btVector3(0, 0, 0));
   if (bodyB_) {
-    const btTransform frameB = bodyB_->getWorldTransform().inverse() * jointInWorld;
-    constraint_ = new btGeneric6DofSpring2Constraint(*bodyA_, *bodyB_, frameA, frameB, RO_XYZ);
+    const btTransform jointInWorld = bodyA_->getWorldTransform() * frameOwn;
+    const btTransform frameOther = bodyB_->getWorldTransform().inverse() * jointInWorld;
+    constraint_ = new btGeneric6DofSpring2Constraint(*bodyB_, *bodyA_, frameOther, frameOwn, RO_XYZ);
   } else {
-    constraint_ = new btGeneric6DofSpring2Constraint(*bodyA_, frameA, RO_XYZ);
+    constraint_ = new btGeneric6DofSpring2Constraint(*bodyA_, frameOwn, RO_XYZ);
   }
   constraint_->setLinearLowerLimit({0, 0, 0});
   constraint_->setLinearUpperLimit({0, 0, 0});
@@ -124,6 +127,9 @@ void BallSocketJoint3D::EnsureConstraint() {
 void BallSocketJoint3D::DropConstraint() {
   if (!constraint_) return;
   physics_->world().removeConstraint(constraint_);
+  // What the joint held moves on its own from now on, asleep or not.
+  bodyA_->activate(true);
+  if (bodyB_) bodyB_->activate(true);
   delete constraint_;
   constraint_ = nullptr;
   bodyA_ = bodyB_ = nullptr;
