@@ -36,7 +36,10 @@ btMatrix3x3 JointBasis(Vec3 axis, Vec3 swing) {
 
 }  // namespace
 
-BallSocketJoint3D::~BallSocketJoint3D() { DropConstraint(); }
+BallSocketJoint3D::~BallSocketJoint3D() {
+  DropConstraint();
+  if (enabled_) physics_->Unregister(*this);
+}
 
 void BallSocketJoint3D::Fields(FieldVisitor& v) {
   v.Field("connectedBody", connectedBody_);
