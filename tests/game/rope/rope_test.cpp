@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <memory>
 #include <initializer_list>
 #include <vector>
 
@@ -33,6 +34,13 @@ void ExpectNear(Vec3 a, Vec3 b, const char* what) {
   EXPECT_NEAR(a.x, b.x, 1e-4) << what;
   EXPECT_NEAR(a.y, b.y, 1e-4) << what;
   EXPECT_NEAR(a.z, b.z, 1e-4) << what;
+}
+
+// A fresh engine for each row of a table, so that rows cannot leak into each other.
+std::unique_ptr<Engine> FreshEngine() {
+  auto engine = std::make_unique<Engine>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+  engine->log().MuteStderr(true);
+  return engine;
 }
 
 class RopeTest : public EngineTest {
@@ -66,8 +74,8 @@ TEST_F(RopeTest, PointsComeFromTheDistanceTimesResolutionTruncated) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
-    fresh.log().MuteStderr(true);
+    const auto engineOfRow = FreshEngine();
+    Engine& fresh = *engineOfRow;
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", RopeScene(c.end, c.resolution, c.ropeHasBody)));
     GameObject& ropeObject = *fresh.scene().FindByPath("Rope");
     RopeScript& rope = *ropeObject.GetComponent<RopeScript>();
@@ -119,8 +127,8 @@ TEST_F(RopeTest, EndsCloserThanTwoOverResolutionBuildNothingAndSaySo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
-    fresh.log().MuteStderr(true);
+    const auto engineOfRow = FreshEngine();
+    Engine& fresh = *engineOfRow;
     fresh.log().StartCapture();
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", RopeScene(c.end, c.resolution)));
     RopeScript& rope = *fresh.scene().FindByPath("Rope")->GetComponent<RopeScript>();
@@ -152,8 +160,8 @@ TEST_F(RopeTest, TheKeysTakeTheRopeDownAndBuildItAgainInThatOrderWithinAFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
-    fresh.log().MuteStderr(true);
+    const auto engineOfRow = FreshEngine();
+    Engine& fresh = *engineOfRow;
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", RopeScene({10, 0}, 0.5f)));
     fresh.Frame(0.02f);
     for (const auto& keys : c.frames) {
@@ -220,8 +228,8 @@ TEST_F(RopeTest, PlayerMovementDrivesTheBodySidewaysAtFiveAndLeavesTheFallAlone)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
-    fresh.log().MuteStderr(true);
+    const auto engineOfRow = FreshEngine();
+    Engine& fresh = *engineOfRow;
     // Both start pushed sideways; only the mover's twin keeps that push.
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", R"({"objects": [
       {"name": "Box", "components": [{"type": "Rigidbody2D", "velocity": [3, 2]},

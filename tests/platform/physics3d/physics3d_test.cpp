@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "platform/physics2d/rigidbody2d.h"
@@ -35,6 +36,13 @@ float AngleAbout(Quat q, Vec3 axis) {
 Quat Relative(Quat base, Quat q) {  // base⁻¹ · q
   const btQuaternion r = btQuaternion(base.x, base.y, base.z, base.w).inverse() * btQuaternion(q.x, q.y, q.z, q.w);
   return {r.x(), r.y(), r.z(), r.w()};
+}
+
+// A fresh engine for each row of a table, so that rows cannot leak into each other.
+std::unique_ptr<Engine> FreshEngine() {
+  auto engine = std::make_unique<Engine>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+  engine->log().MuteStderr(true);
+  return engine;
 }
 
 class Physics3DTest : public EngineTest {
@@ -73,8 +81,8 @@ TEST_F(Physics3DTest, JointLimitsBringALinkPushedPastThemBackWithinThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
-    fresh.log().MuteStderr(true);
+    const auto engineOfRow = FreshEngine();
+    Engine& fresh = *engineOfRow;
     const std::string connect = c.connected ? R"(, "connectedBody": "Base")" : "";
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", R"({"objects": [
       {"name": "Base", "components": [{"type": "Rigidbody3D", "isKinematic": true}]},
@@ -103,7 +111,8 @@ TEST_F(Physics3DTest, DragSlowsABodyByEToTheMinusDragPerSecond) {
     float speedAfterOneSecond;
   };
   for (const Case c : {Case{0, 10}, Case{1, 10 * std::exp(-1.0f)}, Case{0.1f, 10 * std::exp(-0.1f)}}) {
-    Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+    const auto engineOfRow = FreshEngine();
+    Engine& fresh = *engineOfRow;
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", R"({"objects": [{"name": "Ball", "components": [
         {"type": "Rigidbody3D", "useGravity": false, "drag": )" + std::to_string(c.drag) + "}]}]}"));
     Rigidbody3D& ball = *fresh.scene().FindByPath("Ball")->GetComponent<Rigidbody3D>();
