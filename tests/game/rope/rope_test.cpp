@@ -19,6 +19,7 @@
 namespace ideora::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 
 // A rope from the origin to an end `to`, at `resolution`.
@@ -248,6 +249,33 @@ TEST_F(RopeTest, PlayerMovementDrivesTheBodySidewaysAtFiveAndLeavesTheFallAlone)
     }
     EXPECT_EQ(fresh.scene().FindByPath("Box")->GetComponent<PlayerMovement>()->Speed, 5);
   }
+}
+
+// The shipped demo: in the build's scene list, its rope hangs and swings, the
+// keys take it down and back, and A moves the box.
+TEST_F(RopeTest, TheRopeDemoSceneHangsARopeThatTheKeysTakeDownAndRebuild) {
+  std::string error;
+  const auto project = ProjectSettings::LoadFile(IDEORA_SOURCE_DIR "/assets/project.json", error);
+  ASSERT_TRUE(project) << error;
+  EXPECT_THAT(project->scenes, Contains("RopeDemo"));
+
+  ASSERT_TRUE(engine.scenes().LoadNow("RopeDemo")) << ::testing::PrintToString(engine.log().CapturedTexts());
+  ASSERT_TRUE(Rope().built());
+  const Vec3 start = End().transform().position();
+  Run(30);
+  EXPECT_LT(End().transform().position().y, start.y - 1) << "the weight swings down";
+  EXPECT_TRUE(Line().enabled);
+
+  const float boxX = Object("Box").transform().position().x;
+  Press({Key::D});
+  EXPECT_FALSE(Rope().built());
+  EXPECT_FALSE(Line().enabled);
+  Press({Key::R});
+  EXPECT_TRUE(Rope().built());
+  EXPECT_EQ(EndJoints().size(), 2u);
+  engine.input().KeyEvent(Key::A, true);
+  Run(20);
+  EXPECT_LT(Object("Box").transform().position().x, boxX - 1);
 }
 
 }  // namespace
