@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "platform/input/key.h"
@@ -18,6 +19,12 @@ namespace {
 float Distance3(Vec3 a, Vec3 b) {
   const Vec3 d = a - b;
   return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+std::string Number(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
 }
 
 bool KeyDown(Engine& engine, std::string_view name) {
@@ -61,12 +68,12 @@ void RopeScript::BuildRope() {
   // int builds nothing rather than overflow.
   const double count = std::trunc(static_cast<double>(distance) * resolution);
   if (!(count >= 2)) {
-    log.Error(who + ": the ends are " + std::to_string(distance) + " units apart, closer than 2 / resolution (" +
-              std::to_string(resolution) + "): a rope needs 2 points, none built");
+    log.Error(who + ": the ends are " + Number(distance) + " units apart, closer than 2 / resolution (" +
+              Number(resolution) + "): a rope needs 2 points, none built");
     return;
   }
   if (count > INT_MAX) {
-    log.Error(who + ": " + std::to_string(count) + " points are too many, no rope built");
+    log.Error(who + ": " + Number(count) + " points are too many, none built");
     return;
   }
   segments = static_cast<int>(count);
