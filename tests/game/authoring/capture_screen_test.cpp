@@ -78,8 +78,8 @@ class CaptureScreenTest : public ::testing::Test {
     engine.input().KeyEvent(Key::C, false);
     engine.Frame(0.02f);
   }
-  static long Saves(const Engine& engine) {
-    return std::ranges::count_if(const_cast<Engine&>(engine).log().CapturedTexts(),
+  static long Saves(Engine& engine) {
+    return std::ranges::count_if(engine.log().CapturedTexts(),
                                  [](const std::string& t) { return t.starts_with("CaptureScreen: saved"); });
   }
   OffscreenTarget& screen() { return *screen_; }
@@ -108,7 +108,7 @@ TEST_F(CaptureScreenTest, CIsTheScreenAtItsRealSizeAsAnRgbPngNamedAfterTheLevel)
     EXPECT_EQ(header.bitDepth, 8);
     EXPECT_EQ(header.colourType, 2) << "RGB, no alpha";
 
-    for (const auto [x, y] : {std::pair{0, 0}, {c.width - 1, 0}, {0, c.height - 1}, {c.width - 1, c.height - 1},
+    for (const auto& [x, y] : {std::pair{0, 0}, {c.width - 1, 0}, {0, c.height - 1}, {c.width - 1, c.height - 1},
                               {c.width / 4, c.height / 5}, {c.width / 2, c.height / 2}}) {
       const Color want = screen().PixelAt(x, c.height - 1 - y);  // the screen counts rows from the bottom
       const std::array<int, 3> got = FilePixel(path, x, y);
