@@ -1,10 +1,13 @@
 #include "game/register_game.h"
 
 #include "game/audio/sound.h"
+#include "game/authoring/capture_screen.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
 #include "game/goals/countdown_goal.h"
 #include "game/goals/instant_goal.h"
+#include "game/rope/player_movement.h"
+#include "game/rope/rope_script.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/start_control.h"
@@ -34,7 +37,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Message>()
       .Add<StartControl>()
       .Add<StrokeTargetHud>()
-      .Add<setLevelNumber>();
+      .Add<setLevelNumber>()
+      .Add<CaptureScreen>()
+      .Add<RopeScript>()
+      .Add<PlayerMovement>();
 }
 
 ComponentRegistry& GameRegistry() {

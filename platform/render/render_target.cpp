@@ -22,4 +22,16 @@ bool RenderTarget::Fail(const std::string& what) {
   return false;
 }
 
+// SDL draws what is still queued before it reads.
+std::optional<RgbImage> RenderTarget::ReadPixels() {
+  const int width = this->width(), height = this->height();
+  RgbImage image{width, height, {}};
+  image.rgb.resize(static_cast<std::size_t>(width) * height * 3);
+  if (SDL_RenderReadPixels(painter().renderer(), nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), width * 3) != 0) {
+    Fail("cannot read the screen's pixels");
+    return std::nullopt;
+  }
+  return image;
+}
+
 }  // namespace ideora

@@ -7,10 +7,12 @@
 // the frame is then the largest centred box of that shape in the output,
 // with dark bars around it, and width(), height() and the painter all speak
 // of that box alone.
+#include <optional>
 #include <string>
 
 #include "platform/render/letterbox.h"
 #include "platform/render/painter.h"
+#include "platform/render/rgb_image.h"
 
 namespace ideora {
 
@@ -36,6 +38,9 @@ class RenderTarget {
   // Writes the whole output drawn so far (bars included) as a PNG; call it
   // before Present(). On failure returns false and lastError() says why.
   virtual bool SaveScreenshot(const std::string& path) = 0;
+  // The frame drawn so far at its full pixel size; call it before Present().
+  // On failure nullopt, and lastError() says why.
+  std::optional<RgbImage> ReadPixels();
 
   const std::string& lastError() const { return lastError_; }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/physics3d/physics3d.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
 #include "platform/ui/ui_system.h"
@@ -23,6 +24,7 @@ Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
   physics_ = std::make_unique<Physics2D>(*this, options_.project.gravity);
   for (const auto& [name, material] : options_.project.physicsMaterials)
     physics_->DefineMaterial(name, {material.friction, material.bounciness});
+  physics3d_ = std::make_unique<Physics3D>(Vec3(options_.project.gravity));
   scene_ = std::make_unique<Scene>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   renderer_ = std::make_unique<SceneRenderer>(*this);
@@ -60,6 +62,7 @@ void Engine::FixedStep() {
     if (c.started_) Guard(c, [&] { c.FixedUpdate(); });
   });
   physics_->Step(time_.fixedDeltaTime);
+  physics3d_->Step(time_.fixedDeltaTime);
   physics_->DeliverEvents();
 }
 
