@@ -90,6 +90,8 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
     return out;
   }
   out.loaded = true;
+  for (GameObject* target : engine.scene().FindGameObjectsWithTag("Target"))
+    out.targets.push_back(target->transform().position().xy());
   const int level = Settings::control ? Settings::control->SelectedLevel : 0;
   // A reference, so a controller gone with its scene reads as empty.
   Ref<DrawLine> lineController = LineController(engine);

@@ -3,6 +3,7 @@
 #include "game/ads/ad_control.h"
 #include "game/audio/sound.h"
 #include "game/audio/sound_effect.h"
+#include "game/authoring/capture_screen.h"
 #include "game/camera/smooth_camera.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
@@ -11,11 +12,14 @@
 #include "game/goals/instant_goal.h"
 #include "game/line/draw_line.h"
 #include "game/line/line_level_result.h"
-#include "game/screens/set_level_number.h"
+#include "game/rope/player_movement.h"
+#include "game/rope/rope_script.h"
 #include "game/screens/game_state_actions.h"
 #include "game/screens/level_ui.h"
+#include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/start_control.h"
+#include "game/screens/stroke_target_hud.h"
 #include "game/state/settings.h"
 #include "game/text/text_components.h"
 
@@ -40,7 +44,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<LevelCompletedTitle>()
       .Add<Message>()
       .Add<StartControl>()
+      .Add<StrokeTargetHud>()
       .Add<setLevelNumber>()
+      .Add<CaptureScreen>()
+      .Add<RopeScript>()
+      .Add<PlayerMovement>()
       .Add<DrawLine>()
       .Add<Boundary>()
       .Add<SoundEffect>()

@@ -2,7 +2,9 @@
 
 #include "platform/ads/local_ad_network.h"
 #include "platform/audio/audio.h"
+#include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/physics3d/physics3d.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
 #include "platform/ui/ui_system.h"
@@ -19,10 +21,11 @@ Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
   time_.fixedDeltaTime = options_.project.fixedStep;
   audio_ = std::make_unique<Audio>(log_);
   sprites_ = std::make_unique<SpriteStore>(
-      log_, std::vector<std::string>{options_.assetsDir + "/sprites", IDEORA_GENERATED_DIR "/sprites"});
+      log_, std::vector<std::string>{options_.assetsDir + "/sprites", GeneratedDataPath() + "/sprites"});
   physics_ = std::make_unique<Physics2D>(*this, options_.project.gravity);
   for (const auto& [name, material] : options_.project.physicsMaterials)
     physics_->DefineMaterial(name, {material.friction, material.bounciness});
+  physics3d_ = std::make_unique<Physics3D>(Vec3(options_.project.gravity));
   scene_ = std::make_unique<Scene>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   renderer_ = std::make_unique<SceneRenderer>(*this);
@@ -70,11 +73,13 @@ void Engine::FixedStep() {
     if (c.started_) Guard(c, [&] { c.FixedUpdate(); });
   });
   physics_->Step(time_.fixedDeltaTime);
+  physics3d_->Step(time_.fixedDeltaTime);
   physics_->DeliverEvents();
 }
 
 void Engine::Render() {
   if (!target_) return;
+  target_->BeginFrame();
   renderer_->Draw(*target_);
   ui_->Draw(*target_);
   ads_->Draw(*target_);

@@ -10,8 +10,8 @@
 //                   every ad callback and event that is due runs here, and
 //                   only here
 //   2. fixed steps— 0.02 s each (catching up at most kMaxFixedSteps):
-//                   Start for new components, FixedUpdate, physics step,
-//                   contact and trigger callbacks
+//                   Start for new components, FixedUpdate, physics step
+//                   (2D, then 3D), contact and trigger callbacks
 //   3. Start      — components that have not started yet
 //   4. Update
 //   5. routines   — waits in seconds, next frame, loads
@@ -36,6 +36,7 @@
 namespace ideora {
 
 class Physics2D;
+class Physics3D;
 class RenderTarget;
 class SceneRenderer;
 class Audio;
@@ -67,6 +68,7 @@ class Engine {
   Scene& scene() { return *scene_; }
   SceneManager& scenes() { return *scenes_; }
   Physics2D& physics() { return *physics_; }
+  Physics3D& physics3d() { return *physics3d_; }  // never collides with physics()
   RoutineScheduler& routines() { return routines_; }
   // Silent until the app opens a device (headless runs never do).
   Audio& audio() { return *audio_; }
@@ -112,6 +114,7 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<SpriteStore> sprites_;
   std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<Physics3D> physics3d_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<SceneRenderer> renderer_;
