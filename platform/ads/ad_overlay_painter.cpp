@@ -8,7 +8,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
-#include "platform/ui/font_library.h"
+#include "platform/ui/plain_label.h"
 #include "platform/ui/text_textures.h"
 
 namespace ideora {
@@ -30,20 +30,7 @@ AdOverlayPainter::~AdOverlayPainter() = default;
 void AdOverlayPainter::ForgetTextures() { labels_->Forget(); }
 
 void AdOverlayPainter::Label(Painter& painter, const std::string& text, Rect box, Color color) {
-  FontLibrary& fonts = FontLibrary::Shared();
-  if (text.empty() || fonts.state() != FontLibrary::State::Ready) return;
-  const int size = std::max(8, static_cast<int>(box.height * 0.7f));
-  TTF_Font* font = fonts.Font(0, size);
-  if (!font) return;
-  RenderedText r = labels_->Get(text, size, color, 0, LineAlign::Center, font, painter.renderer());
-  if (!r.texture) return;
-  float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
-  if (w > box.width) {  // too long: shrink to the box
-    h *= box.width / w;
-    w = box.width;
-  }
-  painter.DrawTexture(r.texture, {std::round(box.x + (box.width - w) / 2), std::round(box.y + (box.height - h) / 2), w, h},
-                      kWhite);
+  DrawPlainLabel(*labels_, painter, text, box, color);
 }
 
 void AdOverlayPainter::HouseContent(Painter& painter, SpriteStore* sprites, const std::string& sprite,

@@ -13,6 +13,8 @@
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/project_settings.h"
+#include "platform/ui/ui_tree.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,10 +30,19 @@ inline AdConfig InstantAds(bool enabled = true) {
   return c;
 }
 
+inline ProjectSettings ShippedProject() {
+  std::string error;
+  auto project = ProjectSettings::LoadFile(IDEORA_SOURCE_DIR "/assets/project.json", error);
+  if (!project) throw std::runtime_error(error);
+  return *project;
+}
+
 class AdSceneTest : public ::testing::Test {
  protected:
-  explicit AdSceneTest(int width = 720, int height = 1280, AdConfig ads = InstantAds())
-      : engine(TestRegistry(), EngineOptions{assets.path(), TestProject(), width, height}) {
+  // `shipped`: the game's own assets and scenes instead of the test's.
+  explicit AdSceneTest(int width = 720, int height = 1280, AdConfig ads = InstantAds(), bool shipped = false)
+      : engine(TestRegistry(), EngineOptions{shipped ? std::string(IDEORA_SOURCE_DIR "/assets") : assets.path(),
+                                             shipped ? ShippedProject() : TestProject(), width, height}) {
     engine.log().MuteStderr(true);
     engine.log().StartCapture();
     Recorder::events.clear();
@@ -73,6 +84,7 @@ class AdSceneTest : public ::testing::Test {
     engine.input().FingerUp(7, p);
     Run(1);
   }
+  void TapObject(const std::string& path) { Tap(ScreenRectOf(Object(path))); }
   // Frames until the rewarded video has counted down, then its close button.
   void WatchToTheEnd() {
     for (int i = 0; i < 500 && network->screen() == AdScreen::Video; ++i) Run(1);
