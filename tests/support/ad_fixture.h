@@ -37,15 +37,17 @@ inline ProjectSettings ShippedProject() {
   return *project;
 }
 
-class AdSceneTest : public ::testing::Test {
+// The test's own assets folder, made before the engine that reads it.
+struct AdTestAssets {
+  TempDir assets;
+};
+
+class AdSceneTest : private AdTestAssets, public EngineTest {
  protected:
   // `shipped`: the game's own assets and scenes instead of the test's.
   explicit AdSceneTest(int width = 720, int height = 1280, AdConfig ads = InstantAds(), bool shipped = false)
-      : engine(TestRegistry(), EngineOptions{shipped ? std::string(IDEORA_SOURCE_DIR "/assets") : assets.path(),
-                                             shipped ? ShippedProject() : TestProject(), width, height}) {
-    engine.log().MuteStderr(true);
-    engine.log().StartCapture();
-    Recorder::events.clear();
+      : EngineTest(shipped ? std::string(IDEORA_SOURCE_DIR "/assets") : assets.path(),
+                   shipped ? ShippedProject() : TestProject(), width, height) {
     auto owned = std::make_unique<LocalAdNetwork>(ads);
     network = owned.get();
     engine.SetAdNetwork(std::move(owned));
@@ -67,14 +69,6 @@ class AdSceneTest : public ::testing::Test {
   }
   void Open(const std::string& name) {
     ASSERT_TRUE(engine.scenes().LoadNow(name)) << ::testing::PrintToString(engine.log().CapturedTexts());
-  }
-  void Run(int frames, float dt = 0.02f) {
-    for (int i = 0; i < frames; ++i) engine.Frame(dt);
-  }
-  GameObject& Object(const std::string& path) {
-    GameObject* o = engine.scene().FindByPath(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
   }
   // A finger down and up on the middle of `r`, one frame each.
   void Tap(Rect r) {
@@ -109,10 +103,8 @@ class AdSceneTest : public ::testing::Test {
     return n;
   }
 
-  TempDir assets;
   TempDir data;
   DataDirOverride dataDir{data.path()};
-  Engine engine;
   LocalAdNetwork* network = nullptr;
 };
 
