@@ -22,13 +22,7 @@ OrthoCamera Camera720() {
 }
 
 ScriptedEvent Finger(int frame, ScriptedEventKind kind, int finger, Vec2 at, PositionSpace space = PositionSpace::World) {
-  ScriptedEvent e;
-  e.frame = frame;
-  e.kind = kind;
-  e.finger = finger;
-  e.position = at;
-  e.space = space;
-  return e;
+  return {.frame = frame, .kind = kind, .finger = finger, .position = at, .space = space};
 }
 
 TEST(SolutionStrokes, EachFingerDownToItsUpIsOneStrokeInDrawingOrder) {
