@@ -8,7 +8,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
-#include "platform/ui/font_library.h"
+#include "platform/ui/plain_label.h"
 #include "platform/ui/text_textures.h"
 
 namespace ideora {
@@ -30,38 +30,25 @@ AdOverlayPainter::~AdOverlayPainter() = default;
 void AdOverlayPainter::ForgetTextures() { labels_->Forget(); }
 
 void AdOverlayPainter::Label(Painter& painter, const std::string& text, Rect box, Color color) {
-  FontLibrary& fonts = FontLibrary::Shared();
-  if (text.empty() || fonts.state() != FontLibrary::State::Ready) return;
-  const int size = std::max(8, static_cast<int>(box.height * 0.7f));
-  TTF_Font* font = fonts.Font(0, size);
-  if (!font) return;
-  RenderedText r = labels_->Get(text, size, color, 0, LineAlign::Center, font, painter.renderer());
-  if (!r.texture) return;
-  float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
-  if (w > box.width) {  // too long: shrink to the box
-    h *= box.width / w;
-    w = box.width;
-  }
-  painter.DrawTexture(r.texture, {std::round(box.x + (box.width - w) / 2), std::round(box.y + (box.height - h) / 2), w, h},
-                      kWhite);
+  DrawPlainLabel(*labels_, painter, text, box, color);
+}
+
+bool AdOverlayPainter::Picture(Painter& painter, SpriteStore* sprites, const std::string& sprite, Rect area) {
+  SDL_Texture* picture = sprites && !sprite.empty() ? sprites->Texture(sprite, painter.renderer()) : nullptr;
+  const Sprite* info = picture ? sprites->Find(sprite) : nullptr;
+  if (!info || info->width <= 0 || info->height <= 0) return false;
+  // The picture keeps its shape, centred in the area.
+  const float scale = std::min(area.width / static_cast<float>(info->width), area.height / static_cast<float>(info->height));
+  const float w = static_cast<float>(info->width) * scale, h = static_cast<float>(info->height) * scale;
+  painter.DrawTexture(picture, {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h}, kWhite);
+  return true;
 }
 
 void AdOverlayPainter::HouseContent(Painter& painter, SpriteStore* sprites, const std::string& sprite,
                                     const std::string& tip, Rect box, Color text) {
-  SDL_Texture* picture = sprites && !sprite.empty() ? sprites->Texture(sprite, painter.renderer()) : nullptr;
-  const Sprite* info = picture ? sprites->Find(sprite) : nullptr;
-  if (picture && info && info->width > 0 && info->height > 0) {
-    // The picture keeps its shape inside the upper part of the box; the tip goes under it.
-    const Rect area{box.x, box.y + box.height * 0.25f, box.width, box.height * 0.75f};
-    const float scale = std::min(area.width / static_cast<float>(info->width), area.height / static_cast<float>(info->height));
-    const float w = static_cast<float>(info->width) * scale, h = static_cast<float>(info->height) * scale;
-    const Rect at{area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
-    painter.FillRect(Inset(at, -6), kWhite);
-    painter.DrawTexture(picture, at, kWhite);
-    Label(painter, tip, {box.x, box.y, box.width, box.height * 0.12f}, text);
-  } else {
-    Label(painter, tip, {box.x, box.y + box.height * 0.44f, box.width, box.height * 0.12f}, text);
-  }
+  const Rect upper{box.x, box.y + box.height * 0.25f, box.width, box.height * 0.75f};
+  if (Picture(painter, sprites, sprite, upper)) Label(painter, tip, {box.x, box.y, box.width, box.height * 0.12f}, text);
+  else Label(painter, tip, {box.x, box.y + box.height * 0.44f, box.width, box.height * 0.12f}, text);
 }
 
 void AdOverlayPainter::CloseButton(Painter& painter, Rect r) {
@@ -90,7 +77,12 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
       const float tag = strip.height * 0.4f;
       painter.FillRect({strip.x + 6, strip.y + strip.height - tag - 6, tag * 1.4f, tag}, kAccent);
       Label(painter, "AD", {strip.x + 6, strip.y + strip.height - tag - 6, tag * 1.4f, tag}, kInk);
-      Label(painter, content.tip, Inset({strip.x + tag * 1.6f, strip.y, strip.width - tag * 3.2f, strip.height}, strip.height * 0.2f), kInk);
+      const float side = strip.height * 0.8f;
+      const bool picture = Picture(painter, sprites, content.sprite,
+                                   {strip.x + strip.width - side - strip.height * 0.1f, strip.y + strip.height * 0.1f, side, side});
+      const float right = picture ? side + strip.height * 0.2f : tag * 1.6f;
+      Label(painter, content.tip,
+            Inset({strip.x + tag * 1.6f, strip.y, strip.width - tag * 1.6f - right, strip.height}, strip.height * 0.2f), kInk);
       break;
     }
     case AdScreen::FullScreenAd: {

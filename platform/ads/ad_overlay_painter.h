@@ -25,6 +25,8 @@ class AdOverlayPainter {
 
  private:
   void Label(Painter& painter, const std::string& text, Rect box, Color color);
+  // False when the sprite does not exist.
+  bool Picture(Painter& painter, SpriteStore* sprites, const std::string& sprite, Rect area);
   void HouseContent(Painter& painter, SpriteStore* sprites, const std::string& sprite, const std::string& tip,
                     Rect box, Color text);
   void CloseButton(Painter& painter, Rect r);

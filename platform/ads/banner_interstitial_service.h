@@ -10,26 +10,27 @@
 
 namespace ideora {
 
-class BannerView {
+// What both ad kinds offer.
+class Ad {
  public:
-  virtual ~BannerView() = default;
+  virtual ~Ad() = default;
   virtual void LoadAd(const AdRequest& request) = 0;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  // The banner is gone for good: later calls do nothing.
+  // The ad is gone for good: later calls do nothing.
   virtual void Destroy() = 0;
   AdEvents events;
 };
 
-class InterstitialAd {
+class BannerView : public Ad {
  public:
-  virtual ~InterstitialAd() = default;
-  virtual void LoadAd(const AdRequest& request) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+};
+
+class InterstitialAd : public Ad {
+ public:
   virtual bool IsLoaded() const = 0;
   // Shows it over everything if it is loaded; otherwise nothing happens.
   virtual void Show() = 0;
-  virtual void Destroy() = 0;
-  AdEvents events;
 };
 
 class BannerInterstitialService {

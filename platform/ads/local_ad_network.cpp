@@ -93,7 +93,8 @@ void LocalAdNetwork::LoadVideo() {
 }
 
 bool LocalAdNetwork::IsReady(const std::string& placementId) const {
-  return config_.enabled && placementId == config_.rewardedPlacement && videoLoaded_ && !coversScreen();
+  // An interstitial on screen does not matter: the level under it sets up its hint button meanwhile.
+  return config_.enabled && placementId == config_.rewardedPlacement && videoLoaded_ && !videoShowing_;
 }
 
 void LocalAdNetwork::Show(const std::string& placementId, ShowOptions options) {

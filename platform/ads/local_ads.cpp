@@ -4,32 +4,15 @@
 
 namespace ideora {
 
-void LocalBanner::LoadAd(const AdRequest&) {
+void LocalAdLoad::StartLoad(std::shared_ptr<Ad> self) {
   if (destroyed_) return;
-  std::shared_ptr<LocalBanner> self = shared_from_this();
-  network_.QueueLoad([self](bool filled, const std::string& message) {
-    if (self->destroyed_) return;
-    if (filled) {
-      self->loaded_ = true;
-      self->content_ = self->network_.NextHouseContent();
-      self->events.OnAdLoaded.Raise(self.get(), {});
-    } else {
-      self->events.OnAdFailedToLoad.Raise(self.get(), {message});
-    }
-  });
-}
-
-void LocalInterstitial::LoadAd(const AdRequest&) {
-  // An interstitial is loaded once; a second load of the same one waits for the first.
-  if (destroyed_ || loading_ || loaded_) return;
   loading_ = true;
-  std::shared_ptr<LocalInterstitial> self = shared_from_this();
-  network_.QueueLoad([self](bool filled, const std::string& message) {
-    self->loading_ = false;
-    if (self->destroyed_) return;
+  network_.QueueLoad([this, self](bool filled, const std::string& message) {
+    loading_ = false;
+    if (destroyed_) return;
     if (filled) {
-      self->loaded_ = true;
-      self->content_ = self->network_.NextHouseContent();
+      loaded_ = true;
+      content_ = network_.NextHouseContent();
       self->events.OnAdLoaded.Raise(self.get(), {});
     } else {
       self->events.OnAdFailedToLoad.Raise(self.get(), {message});

@@ -77,6 +77,7 @@ class Engine {
   // Both ad services: the local network as the assets' ads.json and
   // IDEORA_ADS configure it, unless replaced.
   AdNetwork& ads() { return *ads_; }
+  // Before any scene loads: ads made by the old network would outlive it.
   void SetAdNetwork(std::unique_ptr<AdNetwork> network);
   const ComponentRegistry& registry() const { return registry_; }
   const ProjectSettings& project() const { return options_.project; }

@@ -13,6 +13,8 @@
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/project_settings.h"
+#include "platform/ui/ui_tree.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,13 +30,24 @@ inline AdConfig InstantAds(bool enabled = true) {
   return c;
 }
 
-class AdSceneTest : public ::testing::Test {
+inline ProjectSettings ShippedProject() {
+  std::string error;
+  auto project = ProjectSettings::LoadFile(IDEORA_SOURCE_DIR "/assets/project.json", error);
+  if (!project) throw std::runtime_error(error);
+  return *project;
+}
+
+// The test's own assets folder, made before the engine that reads it.
+struct AdTestAssets {
+  TempDir assets;
+};
+
+class AdSceneTest : private AdTestAssets, public EngineTest {
  protected:
-  explicit AdSceneTest(int width = 720, int height = 1280, AdConfig ads = InstantAds())
-      : engine(TestRegistry(), EngineOptions{assets.path(), TestProject(), width, height}) {
-    engine.log().MuteStderr(true);
-    engine.log().StartCapture();
-    Recorder::events.clear();
+  // `shipped`: the game's own assets and scenes instead of the test's.
+  explicit AdSceneTest(int width = 720, int height = 1280, AdConfig ads = InstantAds(), bool shipped = false)
+      : EngineTest(shipped ? std::string(IDEORA_SOURCE_DIR "/assets") : assets.path(),
+                   shipped ? ShippedProject() : TestProject(), width, height) {
     auto owned = std::make_unique<LocalAdNetwork>(ads);
     network = owned.get();
     engine.SetAdNetwork(std::move(owned));
@@ -57,14 +70,6 @@ class AdSceneTest : public ::testing::Test {
   void Open(const std::string& name) {
     ASSERT_TRUE(engine.scenes().LoadNow(name)) << ::testing::PrintToString(engine.log().CapturedTexts());
   }
-  void Run(int frames, float dt = 0.02f) {
-    for (int i = 0; i < frames; ++i) engine.Frame(dt);
-  }
-  GameObject& Object(const std::string& path) {
-    GameObject* o = engine.scene().FindByPath(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
   // A finger down and up on the middle of `r`, one frame each.
   void Tap(Rect r) {
     const Vec2 p{r.x + r.width / 2, r.y + r.height / 2};
@@ -73,6 +78,7 @@ class AdSceneTest : public ::testing::Test {
     engine.input().FingerUp(7, p);
     Run(1);
   }
+  void TapObject(const std::string& path) { Tap(ScreenRectOf(Object(path))); }
   // Frames until the rewarded video has counted down, then its close button.
   void WatchToTheEnd() {
     for (int i = 0; i < 500 && network->screen() == AdScreen::Video; ++i) Run(1);
@@ -97,10 +103,8 @@ class AdSceneTest : public ::testing::Test {
     return n;
   }
 
-  TempDir assets;
   TempDir data;
   DataDirOverride dataDir{data.path()};
-  Engine engine;
   LocalAdNetwork* network = nullptr;
 };
 

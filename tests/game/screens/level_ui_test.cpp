@@ -170,6 +170,24 @@ TEST_F(LevelUiTest, TheUnlockIsOfferedOnlyForAnOpenedUnsolvedNextLevel) {
   }
 }
 
+TEST_F(LevelUiTest, ALevelNumberOutsideTheProgressReadsAndWritesNoEntry) {
+  OpenLevel(7);
+  const std::vector<std::int32_t> before = settings().leveldata;
+  struct Case {
+    std::int32_t level, next;
+  };
+  for (const auto [level, next] : {Case{-3, -2}, Case{static_cast<std::int32_t>(before.size()), 1}}) {
+    settings().SelectedLevel = level;
+    Object("Unlock").SetActive(true);
+    ui().checkADEnable();
+    EXPECT_FALSE(Object("Unlock").activeSelf()) << level;
+    ui().VideoCompleted();
+    EXPECT_EQ(settings().leveldata, before) << level;
+    EXPECT_EQ(settings().SelectedLevel, next) << level;
+    Run(1);  // the scene does not exist: logged, and the level stays
+  }
+}
+
 TEST_F(LevelUiTest, UnlockOnlyOpensTheWatchVideoPanel) {
   OpenLevel(7);
   const std::vector<std::int32_t> before = settings().leveldata;
