@@ -37,6 +37,15 @@ bool TouchReleases(const Input& input) {
   return input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended;
 }
 
+// On a desktop the left button is also touch 0; when the interface claimed
+// that touch (a click on one of its buttons), the button change is the
+// interface's too, not a press or release on the level.
+bool MouseClaimed(const Input& input) {
+  for (const Touch& t : input.AllTouches())
+    if (input.IsClaimed(t.fingerId)) return true;
+  return false;
+}
+
 }  // namespace
 
 void DrawLine::Fields(FieldVisitor& v) {
@@ -67,8 +76,9 @@ void DrawLine::Update() {
     return;
   }
   const Input& input = engine().input();
-  if (TouchPresses(input) || input.GetMouseButtonDown(0)) Press();
-  if (TouchReleases(input) || input.GetMouseButtonUp(0)) Release();
+  const bool mouseFree = !MouseClaimed(input);
+  if (TouchPresses(input) || (mouseFree && input.GetMouseButtonDown(0))) Press();
+  if (TouchReleases(input) || (mouseFree && input.GetMouseButtonUp(0))) Release();
   if (isMousePressed_) Extend();
 }
 

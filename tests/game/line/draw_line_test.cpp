@@ -106,6 +106,32 @@ TEST_F(DrawLineTest, AFingerHeldStillAddsNoPointTwice) {
   ExpectPoints(PointsOf(*Lines()[0]), {{-3, 3}, {-2, 3}});
 }
 
+// A desktop click is both the left button and touch 0; on an interface
+// button the interface takes it, so the level sees neither.
+class DrawLineUnderAButtonTest : public DrawLineTest {
+ protected:
+  std::string ExtraObjects() override {
+    return R"(, {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Reload", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image"}, {"type": "Button"}]}]})";
+  }
+};
+
+TEST_F(DrawLineUnderAButtonTest, AClickOnAnInterfaceButtonDrawsNothingAndStartsNothing) {
+  Object("Mouse").transform().SetPosition({-2, 2, 0});  // on screen, under the button
+  Run(1);
+  for (Vec2 at : {Vec2{-3, 3}, Vec2{-2, 2}}) {
+    engine.input().FingerDown(0, Screen(at));
+    engine.input().MouseButton(0, true, Screen(at));
+    Run(1);
+    engine.input().FingerUp(0, Screen(at), /*releasesPrimary=*/true);
+    Run(1);
+  }
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_TRUE(Settings::control->IsDrawMode);
+}
+
 TEST_F(DrawLineTest, TheTapOnTheProtagonistStartsTheRunAndEndsDrawing) {
   FingerDown({-3, 3});
   FingerMove({-2, 3});  // a line in progress stays unbuilt
