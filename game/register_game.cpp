@@ -1,5 +1,6 @@
 #include "game/register_game.h"
 
+#include "game/ads/ad_control.h"
 #include "game/audio/sound.h"
 #include "game/authoring/capture_screen.h"
 #include "game/drawing/drawing_manager.h"
@@ -10,6 +11,7 @@
 #include "game/rope/rope_script.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
+#include "game/screens/level_ui.h"
 #include "game/screens/start_control.h"
 #include "game/screens/stroke_target_hud.h"
 #include "game/state/settings.h"
@@ -40,7 +42,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<setLevelNumber>()
       .Add<CaptureScreen>()
       .Add<RopeScript>()
-      .Add<PlayerMovement>();
+      .Add<PlayerMovement>()
+      .Add<AdControl>()
+      .Add<UI>();
 }
 
 ComponentRegistry& GameRegistry() {
