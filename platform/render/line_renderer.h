@@ -21,6 +21,7 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   Vec3 GetPosition(int index) const { return positions_.at(index); }
   std::vector<Vec2> WorldPoints() const;
 
+  bool enabled = true;  // drawn only while set
   bool useWorldSpace = true;
   float startWidth = 0.1f, endWidth = 0.1f;  // world units
   Color startColor = Color::White(), endColor = Color::White();

@@ -71,22 +71,27 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), snapBias_(SnapBi
 
 Painter::~Painter() = default;
 
+// The viewport, which is the whole output unless a target keeps a frame
+// shape inside it.
 int Painter::width() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return w;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  return viewport.w;
 }
 
 int Painter::height() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return h;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  return viewport.h;
 }
 
 void Painter::Clear(Color color) {
   const SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
+  // SDL_RenderClear would ignore the viewport and paint over the bars.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillRect(Rect rect, Color color) {

@@ -27,11 +27,12 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
-  // The output's size in pixels, as the drawing calls see it.
+  // The size in pixels of the part drawn into (the renderer's viewport), as
+  // the drawing calls see it.
   int width() const;
   int height() const;
 
-  // Fills the whole output, ignoring blending.
+  // Fills the whole part drawn into, ignoring blending.
   void Clear(Color color);
   void FillRect(Rect rect, Color color);
   // Points in order around the edge, either winding.

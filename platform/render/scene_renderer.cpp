@@ -44,7 +44,7 @@ void DrawShape(Painter& painter, const OrthoCamera& cam, const ShapeRenderer& sh
 }
 
 void DrawLine(Painter& painter, const OrthoCamera& cam, const LineRenderer& line) {
-  if (line.positionCount() == 0) return;
+  if (!line.enabled || line.positionCount() == 0) return;
   const float ppu = cam.PixelsPerUnit();
   painter.StrokePolyline(ToScreen(cam, line.WorldPoints()), line.startWidth * ppu, line.endWidth * ppu,
                          line.startColor, line.endColor);

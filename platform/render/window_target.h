@@ -6,16 +6,12 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/letterbox.h"
 #include "platform/render/render_target.h"
 
 struct SDL_Window;
 
 namespace ideora {
-
-struct PixelSize {
-  int width = 0, height = 0;
-  friend bool operator==(PixelSize, PixelSize) = default;
-};
 
 struct WindowOptions {
   std::string title = "Ideora";
@@ -37,12 +33,17 @@ class WindowTarget final : public RenderTarget {
   WindowTarget& operator=(const WindowTarget&) = delete;
 
   Painter& painter() override { return *painter_; }
-  int width() const override;
-  int height() const override;
+  PixelSize OutputSize() const override;
   void Present() override;
   bool SaveScreenshot(const std::string& path) override;
 
   SDL_Window* window() const { return window_; }
+  // The window's size in points, as a later run should open it: the size it
+  // had before going full screen while it is full screen.
+  PixelSize WindowedSize() const;
+  bool fullscreen() const;
+  // Full screen on the window's display (at the desktop's resolution), or back.
+  void ToggleFullscreen();
 
  private:
   WindowTarget(SDL_Window* window, SDL_Renderer* renderer);
@@ -50,6 +51,7 @@ class WindowTarget final : public RenderTarget {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::unique_ptr<Painter> painter_;
+  PixelSize windowedSize_;  // kept while full screen
 };
 
 }  // namespace ideora

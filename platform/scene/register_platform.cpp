@@ -5,6 +5,9 @@
 #include "platform/physics2d/kinematic_motion2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/target_joint2d.h"
+#include "platform/physics3d/ball_socket_joint3d.h"
+#include "platform/physics3d/rigidbody3d.h"
+#include "platform/physics3d/sphere_collider3d.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/shape_renderer.h"
@@ -27,6 +30,9 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<TargetJoint2D>()
       .Add<HingeJoint2D>()
       .Add<KinematicMotion2D>()
+      .Add<Rigidbody3D>()
+      .Add<SphereCollider3D>()
+      .Add<BallSocketJoint3D>()
       .Add<Camera>()
       .Add<LineRenderer>()
       .Add<ShapeRenderer>()
