@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "game/drawing/drawing_manager.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/start_control.h"
 #include "game/state/settings.h"
@@ -21,6 +22,7 @@ using ::testing::Contains;
 
 class MenuTest : public EngineTest {
  protected:
+  explicit MenuTest(ProjectSettings project = TestProject()) : EngineTest(std::move(project)) {}
   TempDir data;
   DataDirOverride dataDir{data.path()};
 
@@ -38,6 +40,46 @@ class MenuTest : public EngineTest {
     StartControl::control->ShowSelectLevelUI();
     Run(3);  // the routine waits one frame before it paints; the buttons start the frame after
   }
+  void Tap(int n) { Button(n).GetComponent<setLevelNumber>()->startLevel(); }
+  // Without the scene in the build the load fails at once; with the build
+  // list empty (as in these tests) it fails when the file cannot be read.
+  void ExpectALevelThatCannotBeOpenedSaysSo() {
+    OpenGrid();
+    settings().SelectedLevel = 5;
+    const std::string file = data / "IdeoraData.data";
+    std::filesystem::remove(file);
+    Tap(13);
+    Run(10);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Start");
+    EXPECT_FALSE(Object("Canvas/StatusBar").activeSelf()) << "the loading bar is hidden again";
+    GameObject& notice = Object("Canvas/NotOpened");
+    EXPECT_TRUE(notice.activeInHierarchy());
+    EXPECT_THAT(notice.GetComponent<Text>()->text(), ::testing::HasSubstr("13"));
+    EXPECT_EQ(settings().leveldata[12], -2) << "a level that never opened is not marked opened";
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(settings().SelectedLevel, 5);
+    // A level that exists still opens, and the notice goes.
+    Tap(1);
+    EXPECT_FALSE(notice.activeSelf());
+    RunWhileInMenu();
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Level1");
+    EXPECT_EQ(settings().SelectedLevel, 1);
+  }
+  // Frames until the menu is replaced, at most `limit`.
+  void RunWhileInMenu(int limit = 600) {
+    for (int i = 0; i < limit && engine.scenes().activeSceneName() == "Start"; ++i) Run(1);
+  }
+};
+
+// The project lists only the menu and level 1, as a build with fewer levels than buttons does.
+class ShortBuildMenuTest : public MenuTest {
+ protected:
+  static ProjectSettings ShortBuild() {
+    ProjectSettings p = TestProject();
+    p.scenes = {"Start", "Level1"};
+    return p;
+  }
+  ShortBuildMenuTest() : MenuTest(ShortBuild()) {}
 };
 
 TEST_F(MenuTest, TheGridIsPaintedFromTheProgressEntries) {
@@ -108,6 +150,33 @@ TEST_F(MenuTest, TheBarFillsWithTheLoadAndTheLevelReplacesTheMenu) {
   EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
   EXPECT_LE(widths.back(), 845.0f);
   EXPECT_GT(widths.back(), 845.0f * 0.5f);
+}
+
+TEST_F(MenuTest, LevelTapsDuringALoadAreIgnoredSoTheOpenedLevelIsTheScoredOne) {
+  for (const int second : {3, 13}) {  // a level that exists, one that does not
+    SCOPED_TRACE("second tap on level " + std::to_string(second));
+    ASSERT_TRUE(engine.scenes().LoadNow("Start"));
+    settings().leveldata.assign(Settings::kFreshEntries, -2);
+    Run(1);
+    OpenGrid();
+    Tap(1);
+    Run(1);
+    Tap(second);
+    RunWhileInMenu();
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Level1");
+    EXPECT_EQ(settings().SelectedLevel, 1);
+    EXPECT_EQ(settings().leveldata[0], -1);
+    EXPECT_EQ(settings().leveldata[second - 1], -2) << "the ignored tap opened nothing";
+    GameObject* manager = engine.scene().Find("DrawingManager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetComponent<DrawingManager>()->Title->text(), "L1");
+  }
+}
+
+TEST_F(MenuTest, ALevelWhoseFileCannotBeReadSaysItCouldNotBeOpened) { ExpectALevelThatCannotBeOpenedSaysSo(); }
+
+TEST_F(ShortBuildMenuTest, ALevelMissingFromTheBuildSaysItCouldNotBeOpened) {
+  ExpectALevelThatCannotBeOpenedSaysSo();
 }
 
 TEST_F(MenuTest, TheSoundSwitchSetsTheGameStateAndLogsIt) {
