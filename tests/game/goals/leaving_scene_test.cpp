@@ -72,7 +72,9 @@ TEST_F(LeavingSceneTest, AGoalMetInTheFrameOfALevelActionDoesNotCountInTheNextSc
 }
 
 TEST_F(LeavingSceneTest, ACountdownEndingInTheFrameOfAReloadDoesNotSolveTheReloadedLevel) {
-  Object("PlateBall").SetActive(true);
+  // The crate does not count, so the lift goal's count stays on 0, its goal
+  // value, also after the reload clears the count: the last test would pass.
+  Object("Crate").SetActive(true);
   int frames = 0;
   while (!settings().isLevelCompleted && frames < 400) {
     Run(1);
@@ -80,9 +82,10 @@ TEST_F(LeavingSceneTest, ACountdownEndingInTheFrameOfAReloadDoesNotSolveTheReloa
   }
   ASSERT_TRUE(settings().isLevelCompleted) << "the countdown solves the level when left alone";
   Restart();
-  Object("PlateBall").SetActive(true);
+  Object("Crate").SetActive(true);
   Run(frames - 1);
   ASSERT_FALSE(settings().isLevelCompleted);
+  ASSERT_TRUE(settings().isCountDown);
   Tap("Reload");
   Run(1);  // the countdown's last test falls in this frame
   Run(3);
