@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "game/drawing/drawing_manager.h"
 #include "game/screens/set_level_number.h"
@@ -177,6 +178,47 @@ TEST_F(MenuTest, ALevelWhoseFileCannotBeReadSaysItCouldNotBeOpened) { ExpectALev
 
 TEST_F(ShortBuildMenuTest, ALevelMissingFromTheBuildSaysItCouldNotBeOpened) {
   ExpectALevelThatCannotBeOpenedSaysSo();
+}
+
+// The shipped scenes, and a Level13 that is refused once it is read.
+TEST(RefusedLevelTest, ALevelRefusedWhenReadPutsBackWhatTheTapChanged) {
+  namespace fs = std::filesystem;
+  TempDir assets;
+  fs::create_directories(assets / "scenes");
+  for (const auto& entry : fs::directory_iterator(IDEORA_SOURCE_DIR "/assets/scenes"))
+    fs::create_symlink(entry.path(), fs::path(assets / "scenes") / entry.path().filename());
+  {
+    std::ofstream(assets / "scenes/Level13.json") << R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})";
+  }
+  TempDir data;
+  DataDirOverride dataDir{data.path()};
+  Engine engine(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
+  engine.log().MuteStderr(true);
+  ASSERT_TRUE(engine.scenes().LoadNow("Start"));
+  engine.Frame(0.02f);
+  StartControl::control->ShowSelectLevelUI();
+  for (int i = 0; i < 3; ++i) engine.Frame(0.02f);
+  Settings& settings = *Settings::control;
+  settings.SelectedLevel = 5;
+  GameObject& button = *engine.scene().FindByPath("Canvas/SelectLevelUI/Grid/Level (13)");
+  button.GetComponent<setLevelNumber>()->startLevel();
+  // Until it is read, the tap does what it always does.
+  EXPECT_EQ(settings.SelectedLevel, 13);
+  EXPECT_EQ(settings.leveldata[12], -1);
+  // The file is read on a worker thread: frames go on until it was refused.
+  for (long i = 0; i < 10'000'000 && engine.scenes().loadingInBackground(); ++i) engine.Frame(0.02f);
+  engine.Frame(0.02f);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Start");
+  EXPECT_EQ(settings.SelectedLevel, 5);
+  EXPECT_EQ(settings.leveldata[12], -2);
+  EXPECT_FALSE(engine.scene().FindByPath("Canvas/StatusBar")->activeSelf());
+  EXPECT_TRUE(engine.scene().FindByPath("Canvas/NotOpened")->activeSelf());
+  // And the file says so too: a new run reads the level as never opened.
+  Engine restarted(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
+  restarted.log().MuteStderr(true);
+  engine.scene().DestroyAll();
+  ASSERT_TRUE(restarted.scenes().LoadNowFromJson("Start", R"({"objects": [{"name": "S", "components": [{"type": "Settings"}]}]})"));
+  EXPECT_EQ(Settings::control->leveldata[12], -2);
 }
 
 TEST_F(MenuTest, TheSoundSwitchSetsTheGameStateAndLogsIt) {
