@@ -42,8 +42,8 @@ class MenuTest : public EngineTest {
     Run(3);  // the routine waits one frame before it paints; the buttons start the frame after
   }
   void Tap(int n) { Button(n).GetComponent<setLevelNumber>()->startLevel(); }
-  // Without the scene in the build the load fails at once; with the build
-  // list empty (as in these tests) it fails when the file cannot be read.
+  // A level missing from the build, or without a scene file (the build list
+  // is empty in most of these tests), is refused at the tap.
   void ExpectALevelThatCannotBeOpenedSaysSo() {
     OpenGrid();
     settings().SelectedLevel = 5;
@@ -66,9 +66,9 @@ class MenuTest : public EngineTest {
     EXPECT_EQ(engine.scenes().activeSceneName(), "Level1");
     EXPECT_EQ(settings().SelectedLevel, 1);
   }
-  // Frames until the menu is replaced, at most `limit`.
-  void RunWhileInMenu(int limit = 600) {
-    for (int i = 0; i < limit && engine.scenes().activeSceneName() == "Start"; ++i) Run(1);
+  // Frames until the menu is replaced (the file is read on a worker thread).
+  void RunWhileInMenu() {
+    for (long i = 0; i < 10'000'000 && engine.scenes().activeSceneName() == "Start"; ++i) Run(1);
   }
 };
 
