@@ -11,7 +11,7 @@ data are unchanged: only white space moves.
 import json
 import sys
 
-WIDTH = 100
+WIDTH = 110  # of the entry itself, wherever it is indented
 
 
 def scalar(v):
@@ -27,7 +27,7 @@ def fmt(v, indent):
     pad = " " * indent
     if scalar(v) or (isinstance(v, list) and all(scalar(x) for x in v)):
         return flat
-    if len(flat) + indent <= WIDTH and not any(isinstance(x, (dict, list)) and x for x in
+    if len(flat) <= WIDTH and not any(isinstance(x, (dict, list)) and x for x in
                                                (v.values() if isinstance(v, dict) else v)
                                                if not (isinstance(x, list) and all(scalar(y) for y in x))):
         return flat
