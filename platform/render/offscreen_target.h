@@ -22,8 +22,6 @@ class OffscreenTarget final : public RenderTarget {
   Painter& painter() override { return *painter_; }
   int width() const override;
   int height() const override;
-  // Finishes the frame's pending drawing into the surface.
-  void Present() override;
   bool SaveScreenshot(const std::string& path) override { return SavePng(path); }
   bool SavePng(const std::string& path);
 
@@ -32,7 +30,12 @@ class OffscreenTarget final : public RenderTarget {
   // it is transparent black.
   Color PixelAt(int x, int y);
 
+ protected:
+  void ShowFrame() override;
+
  private:
+  void DrawPending();  // everything drawn so far, into the surface
+
   OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer);
 
   SDL_Surface* surface_;

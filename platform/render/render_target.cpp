@@ -9,4 +9,11 @@ bool RenderTarget::Fail(const std::string& what) {
   return false;
 }
 
+void RenderTarget::Present() {
+  Painter& p = painter();
+  if (LostShownFrame()) p.Invalidate();
+  if (p.FinishFrame()) ShowFrame();
+  else KeepShownFrame();
+}
+
 }  // namespace ideora

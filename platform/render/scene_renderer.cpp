@@ -1,6 +1,8 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera_component.h"
@@ -43,9 +45,33 @@ void DrawShape(Painter& painter, const OrthoCamera& cam, const ShapeRenderer& sh
   }
 }
 
+// Where the line's own space lands on the screen, if it gets there by a
+// turn, one scale and a shift only (no mirror, no squash): then its mesh
+// can be made once in that space and placed each frame.
+std::optional<Pose2> ScreenPose(const OrthoCamera& cam, const LineRenderer& line) {
+  auto toScreen = [&](Vec3 p) {
+    return cam.WorldToScreenPoint(line.useWorldSpace ? p : line.transform().TransformPoint(p)).xy();
+  };
+  const Vec2 origin = toScreen({0, 0, 0});
+  const Vec2 ax = toScreen({1, 0, 0}) - origin, ay = toScreen({0, 1, 0}) - origin;
+  const float lx = Length(ax), ly = Length(ay);
+  constexpr float kTolerance = 1e-4f;
+  if (!(lx > 0) || std::abs(lx - ly) > kTolerance * lx || std::abs(Dot(ax, ay)) > kTolerance * lx * ly ||
+      Cross(ax, ay) <= 0)
+    return std::nullopt;
+  return Pose2{origin, ax.x / lx, ax.y / lx};
+}
+
 void DrawLine(Painter& painter, const OrthoCamera& cam, const LineRenderer& line) {
   if (line.positionCount() == 0) return;
   const float ppu = cam.PixelsPerUnit();
+  if (const std::optional<Pose2> pose = ScreenPose(cam, line)) {
+    // The scale from the transform itself, not from the measured axes,
+    // whose rounding changes as the body moves and would remake the mesh.
+    const float scale = line.useWorldSpace ? ppu : ppu * line.transform().lossyScale().x;
+    painter.DrawMesh(line.MeshInPixels(scale, ppu), *pose);
+    return;
+  }
   painter.StrokePolyline(ToScreen(cam, line.WorldPoints()), line.startWidth * ppu, line.endWidth * ppu,
                          line.startColor, line.endColor);
 }

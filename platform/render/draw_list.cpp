@@ -1,0 +1,89 @@
+#include "platform/render/draw_list.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace ideora {
+
+DrawList::DrawList() = default;
+DrawList::~DrawList() = default;
+
+void DrawList::swap(DrawList& other) noexcept {
+  commands_.swap(other.commands_);
+  vertices_.swap(other.vertices_);
+  indices_.swap(other.indices_);
+}
+
+void DrawList::Reset() {
+  commands_.clear();
+  vertices_.clear();
+  indices_.clear();
+}
+
+void DrawList::AddClear(Rgba8 color) { commands_.push_back({Kind::Clear, nullptr, color, {}, 0, 0, 0, 0}); }
+
+// Triangles right after triangles of the same texture join their call: one
+// call of many triangles costs a GPU driver far less than many calls, and
+// draws the same, since the triangles keep their order and indices never
+// reach across the join.
+void DrawList::AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                           size_t played) {
+  if (vertices.empty() || indices.empty()) return;
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  if (commands_.size() > played && commands_.back().kind == Kind::Geometry && commands_.back().texture == texture) {
+    Command& joined = commands_.back();
+    const std::uint32_t offset = base - joined.firstVertex;
+    for (int i : indices) indices_.push_back(i + static_cast<int>(offset));
+    joined.vertexCount += static_cast<std::uint32_t>(vertices.size());
+    joined.indexCount += static_cast<std::uint32_t>(indices.size());
+  } else {
+    commands_.push_back({Kind::Geometry, texture, {}, {}, base, static_cast<std::uint32_t>(vertices.size()),
+                         static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indices.size())});
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+  }
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void DrawList::AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint) {
+  commands_.push_back({Kind::Copy, texture, tint, dest, 0, 0, 0, 0});
+}
+
+size_t DrawList::vertexCount() const { return vertices_.size(); }
+
+bool DrawList::startsWithClear() const { return !commands_.empty() && commands_.front().kind == Kind::Clear; }
+
+void DrawList::Play(SDL_Renderer* renderer, size_t first) const {
+  for (size_t i = first; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    switch (c.kind) {
+      case Kind::Clear:
+        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderClear(renderer);
+        break;
+      case Kind::Geometry:
+        SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+                           indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
+        break;
+      case Kind::Copy: {
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        const SDL_FRect dest{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
+        SDL_RenderCopyF(renderer, c.texture, nullptr, &dest);
+        break;
+      }
+    }
+  }
+}
+
+// Vertices compare as bytes: SDL_Vertex is floats and bytes with no padding,
+// and a difference in any bit is a reason to draw.
+bool DrawList::operator==(const DrawList& other) const {
+  static_assert(sizeof(SDL_Vertex) == 2 * sizeof(SDL_FPoint) + sizeof(SDL_Color));
+  return commands_ == other.commands_ && indices_ == other.indices_ && vertices_.size() == other.vertices_.size() &&
+         (vertices_.empty() ||
+          std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+}  // namespace ideora
