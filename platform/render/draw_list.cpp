@@ -14,12 +14,14 @@ void DrawList::swap(DrawList& other) noexcept {
   commands_.swap(other.commands_);
   vertices_.swap(other.vertices_);
   indices_.swap(other.indices_);
+  std::swap(sealed_, other.sealed_);
 }
 
 void DrawList::Reset() {
   commands_.clear();
   vertices_.clear();
   indices_.clear();
+  sealed_ = 0;
 }
 
 void DrawList::AddClear(Rgba8 color) { commands_.push_back({Kind::Clear, nullptr, color, {}, 0, 0, 0, 0}); }
@@ -28,11 +30,10 @@ void DrawList::AddClear(Rgba8 color) { commands_.push_back({Kind::Clear, nullptr
 // call of many triangles costs a GPU driver far less than many calls, and
 // draws the same, since the triangles keep their order and indices never
 // reach across the join.
-void DrawList::AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                           size_t played) {
+void DrawList::AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
   const auto base = static_cast<std::uint32_t>(vertices_.size());
-  if (commands_.size() > played && commands_.back().kind == Kind::Geometry && commands_.back().texture == texture) {
+  if (commands_.size() > sealed_ && commands_.back().kind == Kind::Geometry && commands_.back().texture == texture) {
     Command& joined = commands_.back();
     const std::uint32_t offset = base - joined.firstVertex;
     for (int i : indices) indices_.push_back(i + static_cast<int>(offset));
@@ -48,6 +49,24 @@ void DrawList::AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> ver
 
 void DrawList::AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint) {
   commands_.push_back({Kind::Copy, texture, tint, dest, 0, 0, 0, 0});
+}
+
+// Indices count from their command's first vertex, so they copy as they are.
+void DrawList::AppendFrom(const DrawList& other, size_t first) {
+  Seal();
+  for (size_t i = first; i < other.commands_.size(); ++i) {
+    Command c = other.commands_[i];
+    if (c.kind == Kind::Geometry) {
+      const auto v = other.vertices_.begin() + c.firstVertex;
+      const auto x = other.indices_.begin() + c.firstIndex;
+      c.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+      c.firstIndex = static_cast<std::uint32_t>(indices_.size());
+      vertices_.insert(vertices_.end(), v, v + c.vertexCount);
+      indices_.insert(indices_.end(), x, x + c.indexCount);
+    }
+    commands_.push_back(c);
+  }
+  Seal();
 }
 
 size_t DrawList::vertexCount() const { return vertices_.size(); }

@@ -36,12 +36,15 @@ class DrawList {
   // Fills the whole output, ignoring blending.
   void AddClear(Rgba8 color);
   // Triangles; a null texture fills them with the vertex colours. They may
-  // join the last command, unless it is among the first `played` ones,
-  // which have been played already.
-  void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                   size_t played);
+  // join the last command unless the list was sealed after it.
+  void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   // The whole texture stretched over `dest`, its colours multiplied by `tint`.
   void AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint);
+  // The commands of `other` from its `first` on, after these.
+  void AppendFrom(const DrawList& other, size_t first);
+  // What is added from now on starts a command of its own, so the commands
+  // so far stay as they are (played, or copied out).
+  void Seal() { sealed_ = commands_.size(); }
 
   size_t size() const { return commands_.size(); }
   size_t vertexCount() const;
@@ -66,6 +69,7 @@ class DrawList {
   std::vector<Command> commands_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  size_t sealed_ = 0;  // commands before this never grow
 };
 
 }  // namespace ideora

@@ -87,6 +87,7 @@ int Painter::height() const {
 void Painter::Clear(Color color) {
   pending_.Reset();
   played_ = 0;
+  markValid_ = false;
   whole_ = true;
   pending_.AddClear(ToRgba8(color));
 }
@@ -197,17 +198,35 @@ void Painter::Submit() {
 }
 
 void Painter::SubmitVertices(SDL_Texture* texture) {
-  pending_.AddGeometry(texture, sdlVertices_, sdlIndices_, played_);
+  pending_.AddGeometry(texture, sdlVertices_, sdlIndices_);
   if (pending_.vertexCount() <= kMaxHeldVertices) return;
   Flush();
   pending_.Reset();
   played_ = 0;
+  markValid_ = false;
   whole_ = false;
 }
+
+size_t Painter::Mark() {
+  pending_.Seal();
+  marked_ = pending_.size();
+  markValid_ = true;
+  return marked_;
+}
+
+bool Painter::CopySince(size_t mark, DrawList& out) const {
+  out.Reset();
+  if (!markValid_ || mark != marked_ || mark > pending_.size()) return false;
+  out.AppendFrom(pending_, mark);
+  return true;
+}
+
+void Painter::Draw(const DrawList& list) { pending_.AppendFrom(list, 0); }
 
 void Painter::Flush() {
   if (played_ == pending_.size()) return;
   pending_.Play(renderer_, played_);
+  pending_.Seal();
   played_ = pending_.size();
   touched_ = true;
 }
@@ -224,6 +243,7 @@ bool Painter::FinishFrame() {
   }
   pending_.Reset();
   played_ = 0;
+  markValid_ = false;
   touched_ = false;
   whole_ = true;
   return !unchanged;

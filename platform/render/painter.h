@@ -58,6 +58,13 @@ class Painter {
   // counter-clockwise from the texture's bottom-left.
   void DrawTextureQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Color tint);
 
+  // A place in this frame's drawing: what is drawn after it can be copied
+  // out with CopySince, as long as the frame did not start over meanwhile.
+  size_t Mark();
+  bool CopySince(size_t mark, DrawList& out) const;
+  // Draws a list copied out earlier; its textures must still live.
+  void Draw(const DrawList& list);
+
   // Puts what has been drawn so far on the renderer (before reading pixels).
   void Flush();
   // Ends the frame: true if it has to be shown, false if the screen already
@@ -79,6 +86,8 @@ class Painter {
   bool touched_ = false;    // the renderer was drawn on since the last frame ended
   bool whole_ = true;       // pending_ holds the frame from its start
   bool shownValid_ = false;
+  size_t marked_ = 0;
+  bool markValid_ = false;
   // Reused between calls so drawing does not allocate once warmed up.
   Mesh mesh_;
   std::vector<Triangle> triangles_;

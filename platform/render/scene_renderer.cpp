@@ -15,13 +15,7 @@
 namespace ideora {
 namespace {
 
-struct Item {
-  std::int32_t order;
-  size_t sequence;
-  const ShapeRenderer* shape;
-  const LineRenderer* line;
-  const SpriteRenderer* sprite;
-};
+using Item = SceneRenderer::Item;
 
 std::vector<Vec2> ToScreen(const OrthoCamera& cam, const std::vector<Vec2>& world) {
   std::vector<Vec2> out;
@@ -78,6 +72,23 @@ void DrawLine(Painter& painter, const OrthoCamera& cam, const LineRenderer& line
 
 }  // namespace
 
+void SceneRenderer::FindItems() {
+  const std::uint64_t revision = engine_.scene().revision();
+  if (revision == itemsRevision_) return;
+  items_.clear();
+  size_t sequence = 0;
+  for (const auto& o : engine_.scene().objects()) {
+    if (o->isTemplate() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      if (!c->awoken()) continue;
+      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) items_.push_back({0, sequence++, s, nullptr, nullptr});
+      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) items_.push_back({0, sequence++, nullptr, l, nullptr});
+      else if (auto* p = dynamic_cast<const SpriteRenderer*>(c.get())) items_.push_back({0, sequence++, nullptr, nullptr, p});
+    }
+  }
+  itemsRevision_ = revision;
+}
+
 void SceneRenderer::Draw(RenderTarget& target) {
   Painter& painter = target.painter();
   Camera* camera = Camera::Main(engine_);
@@ -88,19 +99,16 @@ void SceneRenderer::Draw(RenderTarget& target) {
   const OrthoCamera cam = camera->Ortho();
   painter.Clear(camera->backgroundColor);
 
-  std::vector<Item> items;
-  size_t sequence = 0;
-  for (const auto& o : engine_.scene().objects()) {
-    if (o->isTemplate() || !o->activeInHierarchy()) continue;
-    for (const auto& c : o->components()) {
-      if (!c->awoken()) continue;
-      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) items.push_back({s->sortingOrder, sequence++, s, nullptr, nullptr});
-      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) items.push_back({l->sortingOrder, sequence++, nullptr, l, nullptr});
-      else if (auto* p = dynamic_cast<const SpriteRenderer*>(c.get())) items.push_back({p->sortingOrder, sequence++, nullptr, nullptr, p});
-    }
+  FindItems();
+  // Sorting orders are fields anyone may set: read them every frame.
+  for (Item& item : items_) {
+    item.order = item.shape  ? item.shape->sortingOrder
+                 : item.line ? item.line->sortingOrder
+                             : item.sprite->sortingOrder;
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-  for (const Item& item : items) {
+  std::sort(items_.begin(), items_.end(),
+            [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; });
+  for (const Item& item : items_) {
     if (item.shape) DrawShape(painter, cam, *item.shape);
     else if (item.line) DrawLine(painter, cam, *item.line);
     else item.sprite->Draw(painter, cam);
