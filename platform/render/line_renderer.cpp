@@ -50,6 +50,7 @@ const PackedMesh& LineRenderer::MeshInPixels(float pixelsPerUnit, float pixelsPe
   AppendStroke(mesh, points, inputs.startWidth, inputs.endWidth, startColor, endColor);
   mesh_ = Pack(mesh);
   meshInputs_ = inputs;
+  ++meshesMade_;
   return mesh_;
 }
 

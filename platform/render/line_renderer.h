@@ -28,6 +28,8 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   // Made again only when the points, widths, colours or scales change, so
   // a finished stroke is built once however it moves.
   const PackedMesh& MeshInPixels(float pixelsPerUnit, float pixelsPerWorldUnit) const;
+  // How many times that mesh has been made.
+  int meshesMade() const { return meshesMade_; }
 
   bool useWorldSpace = true;
   float startWidth = 0.1f, endWidth = 0.1f;  // world units
@@ -47,6 +49,7 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   std::uint64_t pointsVersion_ = 0;  // counts changes of positions_
   mutable MeshInputs meshInputs_;
   mutable PackedMesh mesh_;
+  mutable int meshesMade_ = 0;
 };
 
 }  // namespace ideora

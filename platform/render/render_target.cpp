@@ -12,8 +12,12 @@ bool RenderTarget::Fail(const std::string& what) {
 void RenderTarget::Present() {
   Painter& p = painter();
   if (LostShownFrame()) p.Invalidate();
-  if (p.FinishFrame()) ShowFrame();
-  else KeepShownFrame();
+  if (p.FinishFrame()) {
+    ShowFrame();
+    ++framesShown_;
+  } else {
+    KeepShownFrame();
+  }
 }
 
 }  // namespace ideora

@@ -19,6 +19,8 @@ class RenderTarget {
   virtual int height() const = 0;
   // Shows the frame, or keeps the one shown when this one is the same.
   void Present();
+  // Frames Present() put on the screen, not counting those it kept.
+  long long framesShown() const { return framesShown_; }
   // Writes the frame drawn so far as a PNG; call it before Present().
   // On failure returns false and lastError() says why.
   virtual bool SaveScreenshot(const std::string& path) = 0;
@@ -37,6 +39,7 @@ class RenderTarget {
 
  private:
   std::string lastError_;
+  long long framesShown_ = 0;
 };
 
 }  // namespace ideora
