@@ -55,12 +55,13 @@ struct Checker {
 
 }  // namespace
 
+UiDrawCache::Surroundings UiDrawCache::Now(Engine& engine) {
+  return {engine.screenWidth(), engine.screenHeight(), static_cast<int>(FontLibrary::Shared().state()),
+          TextFontFace()};
+}
+
 template <class Sink>
-void UiDrawCache::Describe(Engine& engine, Sink& put) const {
-  put(engine.screenWidth());
-  put(engine.screenHeight());
-  put(FontLibrary::Shared().state());
-  put(TextFontFace());
+void UiDrawCache::Describe(Sink& put) const {
   for (const Part& part : parts_) {
     if (part.canvas) {
       put(part.canvas->ScaleFactor());
@@ -92,15 +93,18 @@ void UiDrawCache::Describe(Engine& engine, Sink& put) const {
 }
 
 bool UiDrawCache::Replay(Engine& engine, Painter& painter) {
-  if (!valid_ || engine.scene().revision() != sceneRevision_ || painter.renderer() != renderer_) return false;
+  if (!valid_ || engine.scene().revision() != sceneRevision_ || painter.renderer() != renderer_ ||
+      !(Now(engine) == around_))
+    return false;
   Checker check{described_};
-  Describe(engine, check);
+  Describe(check);
   if (!check.same || check.at != described_.size()) return false;
   painter.Draw(commands_);
   return true;
 }
 
-void UiDrawCache::Store(Engine& engine, const std::vector<UiElement>& elements, Painter& painter, size_t mark) {
+void UiDrawCache::Store(Engine& engine, Surroundings around, const std::vector<UiElement>& elements,
+                        Painter& painter, size_t mark) {
   valid_ = painter.CopySince(mark, commands_);
   if (!valid_) return;
   parts_.clear();
@@ -117,9 +121,10 @@ void UiDrawCache::Store(Engine& engine, const std::vector<UiElement>& elements, 
   }
   sceneRevision_ = engine.scene().revision();
   renderer_ = painter.renderer();
+  around_ = around;
   described_.clear();
   Writer write{described_};
-  Describe(engine, write);
+  Describe(write);
 }
 
 }  // namespace ideora

@@ -27,10 +27,24 @@ struct UiElement;
 
 class UiDrawCache {
  public:
+  // What every element's look depends on. The font is read on a worker
+  // thread and may turn ready in the middle of a walk: a walk keeps the
+  // state seen before it began, so a frame drawn without some labels is
+  // never kept as the finished one.
+  struct Surroundings {
+    int screenWidth, screenHeight;
+    int fontState;
+    int face;
+    friend bool operator==(const Surroundings&, const Surroundings&) = default;
+  };
+  static Surroundings Now(Engine& engine);
+
   // Draws what was drawn last time if nothing it shows has changed.
   bool Replay(Engine& engine, Painter& painter);
-  // After drawing `elements` from `mark` on: keeps that for the next frames.
-  void Store(Engine& engine, const std::vector<UiElement>& elements, Painter& painter, size_t mark);
+  // After drawing `elements` from `mark` on, in `around` as it was before
+  // the walk: keeps that for the next frames.
+  void Store(Engine& engine, Surroundings around, const std::vector<UiElement>& elements, Painter& painter,
+             size_t mark);
   void Forget() { valid_ = false; }
 
  private:
@@ -44,11 +58,12 @@ class UiDrawCache {
   };
   // Hands every value the looks depend on to `put`, in one fixed order.
   template <class Sink>
-  void Describe(Engine& engine, Sink& put) const;
+  void Describe(Sink& put) const;
 
   std::vector<Part> parts_;
   DrawList commands_;
   std::string described_;  // the looks the commands were drawn from, as bytes
+  Surroundings around_{};
   std::uint64_t sceneRevision_ = 0;
   const void* renderer_ = nullptr;
   bool valid_ = false;

@@ -106,6 +106,7 @@ void UiSystem::Draw(RenderTarget& target) {
   Painter& painter = target.painter();
   if (cache_.Replay(engine_, painter)) return;
   ++framesWalked_;
+  const UiDrawCache::Surroundings around = UiDrawCache::Now(engine_);
   const size_t mark = painter.Mark();
   const std::vector<UiElement> elements = CollectUiElements(engine_);
   for (const UiElement& element : elements) {
@@ -122,7 +123,7 @@ void UiSystem::Draw(RenderTarget& target) {
   // Only walked frames age the label textures: the kept drawing still
   // uses the ones it was made with.
   text_->textures().EndFrame();
-  cache_.Store(engine_, elements, painter, mark);
+  cache_.Store(engine_, around, elements, painter, mark);
 }
 
 }  // namespace ideora

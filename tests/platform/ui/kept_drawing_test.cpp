@@ -10,7 +10,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_draw_cache.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/ui_tree.h"
 #include "tests/platform/ui/ui_test_support.h"
 
 namespace ideora::ui_testing {
@@ -127,6 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"NewLabelText", [](KeptDrawingTest& t) { t.Get<Text>("Canvas/Count").SetText("3 3 3 3"); },
                [](KeptDrawingTest& t) { return t.LitIn(60, 400, 200, 500) > 20; }}),
     [](const ::testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+// The font turns ready on its worker thread, maybe halfway through a walk
+// that left some labels out: what the walk saw before it began is kept.
+TEST_F(KeptDrawingTest, DrawingKeptFromBeforeTheFontWasReadyIsNotReused) {
+  Painter& painter = target->painter();
+  const std::vector<UiElement> elements = CollectUiElements(*engine);
+  UiDrawCache::Surroundings loading = UiDrawCache::Now(*engine);
+  loading.fontState = static_cast<int>(FontLibrary::State::Loading);
+  UiDrawCache cache;
+  cache.Store(*engine, loading, elements, painter, painter.Mark());
+  EXPECT_FALSE(cache.Replay(*engine, painter));
+  cache.Store(*engine, UiDrawCache::Now(*engine), elements, painter, painter.Mark());
+  EXPECT_TRUE(cache.Replay(*engine, painter));
+}
 
 TEST_F(KeptDrawingTest, ANewRenderTargetGetsTheWholeInterface) {
   auto second = OffscreenTarget::Create(360, 640, engine->log());
