@@ -27,6 +27,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     };
     if (a == "--headless") {
       cl.headless = true;
+    } else if (a == "--verbose") {
+      cl.verbose = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
     } else if (a == "--scene") {
       const std::string* v = value();
       if (!v) return std::nullopt;
@@ -63,6 +69,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--size takes WIDTHxHEIGHT in pixels";
         return std::nullopt;
       }
+      cl.sizeGiven = true;
     } else {
       error = "unknown option " + a;
       return std::nullopt;

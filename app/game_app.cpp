@@ -3,11 +3,16 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 
+#include "app/desktop_keys.h"
+#include "app/quiet_audio_library.h"
 #include "game/register_game.h"
+#include "game/screens/back_key.h"
 #include "game/text/language.h"
 #include "platform/audio/audio.h"
 #include "platform/files/paths.h"
+#include "platform/files/window_size_file.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/input/sdl_input_source.h"
 #include "platform/render/camera_component.h"
@@ -17,6 +22,25 @@
 #include "platform/ui/text_language.h"
 
 namespace ideora {
+namespace {
+
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// A window needs an X or Wayland display, unless SDL was told a driver of
+// its own (the offscreen one under CI).
+bool DisplayAvailable() { return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER"); }
+
+WindowOptions WindowFor(const CommandLine& options) {
+  WindowOptions window;
+  if (options.sizeGiven) window.size = {options.width, options.height};
+  else if (auto remembered = ReadWindowSize(WindowSizeFilePath())) window.size = *remembered;
+  return window;
+}
+
+}  // namespace
 
 GameApp::~GameApp() {
   engine_.reset();  // the scene goes before the window it drew into
@@ -24,6 +48,10 @@ GameApp::~GameApp() {
 }
 
 std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string& error) {
+  if (!options.headless && !DisplayAvailable()) {
+    error = "no display to open a window on (DISPLAY is not set); use --headless, or run it under xvfb-run";
+    return nullptr;
+  }
   std::unique_ptr<GameApp> app(new GameApp());
   app->options_ = options;
   const std::string assets = ProjectDataPath();
@@ -31,9 +59,15 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
   if (!project) return nullptr;
   app->engine_ = std::make_unique<Engine>(GameRegistry(), EngineOptions{assets, *project, options.width, options.height});
   Engine& engine = *app->engine_;
+  // The terminal is for the player: what went wrong. Everything else goes to
+  // the log file, the last two runs of it.
+  engine.log().SetTerminalLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+  const std::string logPath = PersistentDataPath() + "/ideora.log";
+  if (!engine.log().OpenFile(logPath)) engine.log().Warning("the log file " + logPath + " cannot be written");
+  engine.log().Info("content from " + assets + " and " + GeneratedDataPath() + "; data in " + PersistentDataPath());
 
   if (!options.headless) {
-    app->target_ = WindowTarget::Create(WindowOptions{}, engine.log());
+    app->target_ = WindowTarget::Create(WindowFor(options), engine.log());
     if (!app->target_) {
       error = "no window could be opened (try --headless)";
       return nullptr;
@@ -45,9 +79,17 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
       return nullptr;
     }
   }
+  // Every scene is laid out portrait; other window shapes get bars.
+  if (app->target_) {
+    const Vec2 shape = project->referenceResolution;
+    app->target_->KeepShape({static_cast<int>(shape.x), static_cast<int>(shape.y)});
+  }
   engine.SetRenderTarget(app->target_.get());
   SetTextLanguage(LanguageCode(SystemLanguage()));  // CJK glyph shapes follow the player's language
-  if (!options.headless) engine.audio().Open();  // silent, with a log line, when there is no device
+  if (!options.headless) {
+    SilenceAudioLibraryMessages();
+    engine.audio().Open();  // silent, with one warning, when there is no device
+  }
 
   if (!options.replay.empty()) {
     auto script = ScriptedInputSource::LoadFile(options.replay, error);
@@ -57,8 +99,14 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
     app->sdlInput_ = std::make_unique<SdlInputSource>([window] {
       WindowMetrics m;
       SDL_GetWindowSize(window->window(), &m.pointWidth, &m.pointHeight);
-      m.pixelWidth = window->width();
-      m.pixelHeight = window->height();
+      const PixelSize output = window->OutputSize();
+      const PixelBox frame = window->FrameBox();
+      m.pixelWidth = output.width;
+      m.pixelHeight = output.height;
+      m.originX = frame.x;
+      m.originY = output.height - frame.y - frame.height;
+      m.frameWidth = frame.width;
+      m.frameHeight = frame.height;
       return m;
     });
   }
@@ -90,7 +138,26 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
 
 bool GameApp::Step(float dt) {
   engine_->Frame(dt);
+  for (DesktopAction action : PressedDesktopActions(engine_->input())) {
+    switch (action) {
+      case DesktopAction::Back:
+        if (GoBack(*engine_) == BackStep::Quit) quit_ = true;
+        break;
+      case DesktopAction::ToggleFullscreen:
+        if (auto* window = dynamic_cast<WindowTarget*>(target_.get())) window->ToggleFullscreen();
+        break;
+    }
+  }
+  if (quit_) RememberWindowSize();
   return !quit_;
+}
+
+void GameApp::RememberWindowSize() {
+  // Only a player's own window counts: a run that asked for a size, or
+  // that scripts stop after some frames, leaves the remembered one alone.
+  auto* window = dynamic_cast<WindowTarget*>(target_.get());
+  if (!window || options_.sizeGiven || options_.frames >= 0) return;
+  WriteWindowSize(WindowSizeFilePath(), window->WindowedSize(), engine_->log());
 }
 
 int GameApp::Run() {

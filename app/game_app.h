@@ -21,13 +21,15 @@ class GameApp {
   ~GameApp();
 
   Engine& engine() { return *engine_; }
-  // One frame; false once the player closed the window.
+  // One frame, then the desktop keys pressed in it; false once the player
+  // closed the window or went back out of the start view.
   bool Step(float dt);
   // Runs until closed or the frame count is reached; the process exit code.
   int Run();
 
  private:
   GameApp() = default;
+  void RememberWindowSize();
   CommandLine options_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<RenderTarget> target_;

@@ -1,9 +1,6 @@
 #include "app/level_run.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-
+#include "app/scratch_data_dir.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/register_game.h"
 #include "game/state/settings.h"
@@ -12,32 +9,6 @@
 #include "platform/scene/engine.h"
 
 namespace ideora {
-namespace {
-
-// A data folder of its own for the run, removed afterwards; the variable it
-// replaces comes back as it was.
-class ScratchDataDir {
- public:
-  ScratchDataDir() {
-    if (const char* old = std::getenv("IDEORA_DATA_DIR")) previous_ = old;
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("ideora-run-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-    setenv("IDEORA_DATA_DIR", path_.c_str(), 1);
-  }
-  ~ScratchDataDir() {
-    if (previous_) setenv("IDEORA_DATA_DIR", previous_->c_str(), 1);
-    else unsetenv("IDEORA_DATA_DIR");
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-
- private:
-  std::filesystem::path path_;
-  std::optional<std::string> previous_;
-};
-
-}  // namespace
 
 std::string SolutionPath(const std::string& scene) { return ProjectDataPath() + "/solutions/" + scene + ".json"; }
 
@@ -63,6 +34,8 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
     return out;
   }
   out.loaded = true;
+  for (GameObject* target : engine.scene().FindGameObjectsWithTag("Target"))
+    out.targets.push_back(target->transform().position().xy());
   const int level = Settings::control ? Settings::control->SelectedLevel : 0;
   long long frame = 0;
   long long lastScriptFrame = 0;

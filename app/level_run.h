@@ -4,6 +4,7 @@
 // the level tests' common ground.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/input/scripted_input_source.h"
 
@@ -16,12 +17,15 @@ struct LevelOutcome {
   int strokes = 0;        // strokes started, taps included
   int stars = -1;         // the progress entry after the run; -1 if not scored
   double seconds = 0;     // game time until the goal was met (or the run ended)
+  std::vector<Vec2> targets;  // where the "Target" bodies stood when the level opened
   std::string error;
 };
 
 struct LevelRunOptions {
   float dt = 1.0f / 60.0f;
   double settleSeconds = 12;  // game time allowed after the script ends
+  // The script's frames are counted at this rate; dt is 1 / fps.
+  static LevelRunOptions AtFps(double fps) { return {static_cast<float>(1.0 / fps)}; }
 };
 
 // The solution shipped for a level: assets/solutions/<scene>.json.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ads/ad_control.h"
+#include "game/ads/rewarded_video.h"
 #include "game/audio/sound.h"
 #include "game/drawing/freeze_moving.h"
 #include "game/screens/settings_popup.h"
@@ -81,6 +83,8 @@ void DrawingManager::Fields(FieldVisitor& v) {
   v.Method("Menu", [this] { Menu(); });
   v.Method("StopGame", [this] { StopGame(); });
   v.Method("StartGame", [this] { StartGame(); });
+  v.Method("ShowRewardedAd", [this] { ShowRewardedAd(); });
+  v.Method("ShowHint", [this] { ShowHint(); });
 }
 
 void DrawingManager::ForceSettings() {
@@ -127,14 +131,34 @@ void DrawingManager::Start() {
   }
   posCount = 0;
   if (Title) Title->SetText("L" + std::to_string(Settings::control->SelectedLevel));
-  // No ad service is built in yet: no banner to hide, and no rewarded video is
-  // ever ready, so the hint button stays hidden.
+  AdControl::SetBannerShown(false);
+  StartRewardedVideo(engine());
   RefreshHintButton();
   isStop = false;
 }
 
 void DrawingManager::RefreshHintButton() {
-  if (HintButton) HintButton->SetActive(false);
+  if (HintButton) HintButton->SetActive(RewardedVideoReady(engine()));
+}
+
+void DrawingManager::ShowRewardedAd() {
+  ShowRewardedVideo(*this, [this](ShowResult result) { HandleShowResult(result); });
+}
+
+void DrawingManager::HandleShowResult(ShowResult result) {
+  if (LogShowResult(engine().log(), result)) ShowHint();
+}
+
+void DrawingManager::ShowHint() {
+  if (!Msg_Hint) return;
+  for (Transform* child : Msg_Hint->transform().children()) {
+    if (child->gameObject().name() != "Image") continue;
+    // A level without a hint picture gets an empty image; the panel still opens.
+    if (auto* image = child->gameObject().GetComponent<Image>())
+      image->SetSprite("Hint_Level" + std::to_string(Settings::control->SelectedLevel));
+    break;
+  }
+  Msg_Hint->SetActive(true);
 }
 
 void DrawingManager::Update() {
@@ -372,7 +396,7 @@ void DrawingManager::NextLevel() {
   settings.IsReload = false;
   settings.SelectedLevel = settings.SelectedLevel < Settings::kLevelCount ? settings.SelectedLevel + 1 : 1;
   ResetSettings();
-  // The interstitial is requested here once an ad service exists.
+  AdControl::ShowInterstitialHook();
   LoadScene("Level" + std::to_string(settings.SelectedLevel));
 }
 

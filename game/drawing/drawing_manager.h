@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/rewarded_video_service.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
@@ -50,6 +51,10 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   void Menu();
   void StopGame() { isStop = true; }
   void StartGame() { isStop = false; }
+  // A rewarded video when one is ready; watched to the end, it shows the hint.
+  void ShowRewardedAd();
+  // The hint panel with this level's solution picture.
+  void ShowHint();
 
   Ref<Text> message;
   Ref<Text> message2;
@@ -112,6 +117,7 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   void CheckCompletion();
   void ResetSettings();
   void RefreshHintButton();
+  void HandleShowResult(ShowResult result);
   Vec3 LinePointOfPointer() const;
   Vec2 StrokePointOfPointer() const;
   void SetCounters(std::int32_t value);

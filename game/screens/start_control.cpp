@@ -1,5 +1,6 @@
 #include "game/screens/start_control.h"
 
+#include "game/ads/ad_control.h"
 #include "game/state/settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
@@ -68,14 +69,17 @@ void StartControl::SetWording(Text* label, int row) {
   if (auto text = Settings::control->getWording(row)) label->SetText(*text);
 }
 
-// No ad service is built in yet: the banner the two views show and hide does not exist.
 void StartControl::ShowStartUI() {
   Show(StartUI.get(), true);
   Show(SelectLevelUI.get(), false);
   Show(SoundUI.get(), false);
+  AdControl::SetBannerShown(false);
 }
 
-void StartControl::ShowSelectLevelUI() { engine().StartRoutine(*this, showUI()); }
+void StartControl::ShowSelectLevelUI() {
+  engine().StartRoutine(*this, showUI());
+  AdControl::SetBannerShown(true);
+}
 
 Routine StartControl::showUI() {
   Show(loading.get(), true);

@@ -7,8 +7,6 @@ namespace {
 
 using Rows = std::array<std::string_view, kGoalMessageRows>;
 
-// The sentences are kept exactly as translated: Simplified Chinese row 6 is
-// in traditional characters and Traditional Chinese row 4 in simplified ones.
 // English.
 constexpr Rows kEnglish = {
     "Make the ball into the cup",  // 0
@@ -32,7 +30,7 @@ constexpr Rows kSimplifiedChinese = {
     "推倒杯子接触地面",  // 3
     "将两个球放入杯中",  // 4
     "让球碰到地面",  // 5
-    "讓球碰到右牆",  // 6
+    "让球碰到右墙",  // 6
     "让所有物体接触地面",  // 7
     "让物体离开地面",  // 8
     "让一个物体接触红色区域",  // 9
@@ -45,7 +43,7 @@ constexpr Rows kTraditionalChinese = {
     "讓球碰到左牆",  // 1
     "讓一個物體進入杯子裡",  // 2
     "推倒杯子接觸地面",  // 3
-    "将两个球放入杯中",  // 4
+    "將兩個球放入杯中",  // 4
     "讓球碰到地面",  // 5
     "讓球碰到右牆",  // 6
     "讓所有物體接觸地面",  // 7

@@ -8,10 +8,6 @@
 #include "platform/core/log.h"
 #include "platform/files/paths.h"
 
-#ifndef IDEORA_GENERATED_DIR
-#error "IDEORA_GENERATED_DIR must name the build's generated folder (it holds sounds/)"
-#endif
-
 namespace ideora {
 
 struct AudioClip {
@@ -47,11 +43,11 @@ bool Audio::Open() {
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log_.Info(std::string("Audio: no audio device (") + SDL_GetError() + "); sounds are silent");
+    log_.Warning(std::string("Sound is off: no audio device (") + SDL_GetError() + ")");
     return false;
   }
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) != 0) {
-    log_.Info(std::string("Audio: the device could not be opened (") + Mix_GetError() + "); sounds are silent");
+    log_.Warning(std::string("Sound is off: the audio device could not be opened (") + Mix_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -75,7 +71,7 @@ void Audio::Close() {
 }
 
 std::vector<std::string> Audio::ClipFolders() {
-  return {ProjectDataPath() + "/sounds", IDEORA_GENERATED_DIR "/sounds"};
+  return {ProjectDataPath() + "/sounds", GeneratedDataPath() + "/sounds"};
 }
 
 const AudioClip* Audio::Clip(const std::string& name) {

@@ -1,14 +1,16 @@
 #pragma once
-// The engine log: plain strings at two levels. Lines go to stderr and to any
-// capture a test installs, so tests can assert on what the game logged.
-#include <functional>
+// The engine log: plain strings at three levels. Each line goes to the
+// terminal (stderr) when it is at least the terminal's level, to the log file
+// when one is open, and to any capture a test installs, so tests can assert
+// on what the game logged.
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ideora {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error };
 
 struct LogLine {
   LogLevel level;
@@ -18,20 +20,45 @@ struct LogLine {
 
 class Log {
  public:
+  // A file holds at most this many bytes before it becomes the previous one.
+  static constexpr long kFileLimit = 1 << 20;
+
+  Log() = default;
+  ~Log();
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
   void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   void Error(std::string_view text) { Write(LogLevel::Error, text); }
   void Write(LogLevel level, std::string_view text);
 
-  // Keeps every line from now on in memory (stderr output goes on unless muted).
+  // Keeps every line from now on in memory (terminal output goes on unless muted).
   void StartCapture() { capturing_ = true; captured_.clear(); }
   const std::vector<LogLine>& Captured() const { return captured_; }
   std::vector<std::string> CapturedTexts() const;
   void MuteStderr(bool mute) { muted_ = mute; }
+  // Lines below `level` stay off the terminal (they still reach the file
+  // and the capture). Every line by default.
+  void SetTerminalLevel(LogLevel level) { terminalLevel_ = level; }
+
+  // Every line from now on also goes to `path`, started afresh; the file's
+  // previous content becomes PreviousLogPath(path), so the last two runs are
+  // kept, and a run that outgrows kFileLimit moves on the same way. False
+  // (and nothing written) when the file cannot be opened.
+  bool OpenFile(const std::string& path);
+  static std::string PreviousLogPath(const std::string& path) { return path + ".1"; }
 
  private:
+  bool StartFile();
+  void WriteToFile(LogLevel level, std::string_view text);
+
   bool capturing_ = false;
   bool muted_ = false;
+  LogLevel terminalLevel_ = LogLevel::Info;
   std::vector<LogLine> captured_;
+  std::string filePath_;
+  std::FILE* file_ = nullptr;
 };
 
 }  // namespace ideora

@@ -27,6 +27,20 @@ std::string HomeFolder() {
   return ".";
 }
 
+// The shared folder of an installed game: <prefix>/share/ideora beside
+// <prefix>/bin/ideora. Empty when the executable's folder is unknown.
+std::string InstalledShareFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return "";
+  return (exe.parent_path().parent_path() / "share" / "ideora").string();
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ignored;
+  return !path.empty() && std::filesystem::is_directory(path, ignored);
+}
+
 std::string ChooseDataFolder() {
   if (std::string dir = Env("IDEORA_DATA_DIR"); !dir.empty()) return dir;
   // The base directory rules ignore a relative XDG_DATA_HOME.
@@ -48,7 +62,17 @@ std::string PersistentDataPath() {
 
 std::string ProjectDataPath() {
   if (std::string dir = Env("IDEORA_ASSETS_DIR"); !dir.empty()) return WithoutTrailingSlashes(dir);
+  if (const std::string installed = InstalledShareFolder(); !installed.empty()) {
+    if (FileExists(installed + "/assets/project.json")) return installed + "/assets";
+  }
   return IDEORA_SOURCE_DIR "/assets";
+}
+
+std::string GeneratedDataPath() {
+  if (const std::string installed = InstalledShareFolder(); IsFolder(installed + "/generated")) {
+    return installed + "/generated";
+  }
+  return IDEORA_GENERATED_DIR;
 }
 
 bool FileExists(const std::string& path) {

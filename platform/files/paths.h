@@ -9,9 +9,14 @@ namespace ideora {
 // Created, with its parents, when missing.
 std::string PersistentDataPath();
 
-// The shipped content: IDEORA_ASSETS_DIR when set, else the source tree's
+// The shipped content: IDEORA_ASSETS_DIR when set, else an installed game's
+// <prefix>/share/ideora/assets (beside <prefix>/bin), else the source tree's
 // assets folder.
 std::string ProjectDataPath();
+
+// The sprites and sounds made at build time: an installed game's
+// <prefix>/share/ideora/generated, else the build's generated folder.
+std::string GeneratedDataPath();
 
 // True for an existing regular file (a symbolic link to one counts).
 bool FileExists(const std::string& path);

@@ -6,7 +6,7 @@ namespace ideora {
 namespace {
 
 constexpr std::array<std::string_view, kKeyCount - 26> kNamedKeys = {"left", "right", "up", "down",
-                                                                    "space", "escape"};
+                                                                    "space", "escape", "f11"};
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 
 }  // namespace

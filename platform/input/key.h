@@ -10,13 +10,13 @@ namespace ideora {
 enum class Key : unsigned char {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Left, Right, Up, Down,
-  Space, Escape,
+  Space, Escape, F11,
 };
 
-inline constexpr int kKeyCount = static_cast<int>(Key::Escape) + 1;
+inline constexpr int kKeyCount = static_cast<int>(Key::F11) + 1;
 
 // Names as scripts and the game spell them: "a".."z" (either case), "left",
-// "right", "up", "down", "space", "escape". Nullopt for anything else.
+// "right", "up", "down", "space", "escape", "f11". Nullopt for anything else.
 std::optional<Key> KeyFromName(std::string_view name);
 // The lower-case name KeyFromName reads back.
 std::string_view KeyName(Key key);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -17,6 +18,7 @@ std::optional<Key> KeyFromSdl(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_SPACE: return Key::Space;
     case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_F11: return Key::F11;
     default: return std::nullopt;
   }
 }
@@ -47,13 +49,21 @@ Vec2 SdlInputSource::FromWindow(int x, int y) const {
   const float sx = m.pointWidth > 0 ? static_cast<float>(m.pixelWidth) / static_cast<float>(m.pointWidth) : 1;
   const float sy = m.pointHeight > 0 ? static_cast<float>(m.pixelHeight) / static_cast<float>(m.pointHeight) : 1;
   // A mouse position names a whole point; take the centre of its pixels.
-  return {(static_cast<float>(x) + 0.5f) * sx,
-          static_cast<float>(m.pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
+  return {(static_cast<float>(x) + 0.5f) * sx - static_cast<float>(m.originX),
+          static_cast<float>(m.pixelHeight) - (static_cast<float>(y) + 0.5f) * sy - static_cast<float>(m.originY)};
 }
 
 Vec2 SdlInputSource::FromNormalised(float x, float y) const {
   const WindowMetrics m = metrics_();
-  return {x * static_cast<float>(m.pixelWidth), (1 - y) * static_cast<float>(m.pixelHeight)};
+  return {x * static_cast<float>(m.pixelWidth) - static_cast<float>(m.originX),
+          (1 - y) * static_cast<float>(m.pixelHeight) - static_cast<float>(m.originY)};
+}
+
+bool SdlInputSource::OnFrame(Vec2 position) const {
+  const WindowMetrics m = metrics_();
+  const float width = static_cast<float>(m.frameWidth > 0 ? m.frameWidth : m.pixelWidth);
+  const float height = static_cast<float>(m.frameHeight > 0 ? m.frameHeight : m.pixelHeight);
+  return position.x >= 0 && position.y >= 0 && position.x < width && position.y < height;
 }
 
 bool SdlInputSource::Poll(Input& input) {
@@ -78,8 +88,17 @@ bool SdlInputSource::Handle(const SDL_Event& event, Input& input) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       if (const auto button = ButtonFromSdl(event.button.button)) {
-        pointers_.MouseButton(input, *button, event.type == SDL_MOUSEBUTTONDOWN,
-                              FromWindow(event.button.x, event.button.y));
+        const Vec2 position = FromWindow(event.button.x, event.button.y);
+        const unsigned bit = 1u << *button;
+        if (event.type == SDL_MOUSEBUTTONDOWN && !OnFrame(position)) {
+          droppedButtons_ |= bit;
+          break;
+        }
+        if (event.type == SDL_MOUSEBUTTONUP && (droppedButtons_ & bit)) {
+          droppedButtons_ &= ~bit;
+          break;
+        }
+        pointers_.MouseButton(input, *button, event.type == SDL_MOUSEBUTTONDOWN, position);
       }
       break;
     case SDL_FINGERDOWN:
@@ -88,6 +107,16 @@ bool SdlInputSource::Handle(const SDL_Event& event, Input& input) {
       const SDL_TouchFingerEvent& f = event.tfinger;
       if (f.touchId == SDL_MOUSE_TOUCHID) break;
       const Vec2 position = FromNormalised(f.x, f.y);
+      const DeviceFinger finger = FingerOf(f);
+      const auto dropped = std::find(droppedFingers_.begin(), droppedFingers_.end(), finger);
+      if (dropped != droppedFingers_.end()) {
+        if (event.type == SDL_FINGERUP) droppedFingers_.erase(dropped);
+        break;
+      }
+      if (event.type == SDL_FINGERDOWN && !OnFrame(position)) {
+        droppedFingers_.push_back(finger);
+        break;
+      }
       if (event.type == SDL_FINGERDOWN) {
         pointers_.FingerDown(input, FingerOf(f), position);
       } else if (event.type == SDL_FINGERMOTION) {

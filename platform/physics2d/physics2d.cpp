@@ -118,8 +118,8 @@ void Physics2D::Unregister(Collider2D& c) {
   std::erase(colliders_, &c);
   rebuildColliders_.erase(&c);
 }
-void Physics2D::Register(TargetJoint2D& j) { joints_.push_back(&j); }
-void Physics2D::Unregister(TargetJoint2D& j) { std::erase(joints_, &j); }
+void Physics2D::Register(PhysicsJoint& j) { joints_.push_back(&j); }
+void Physics2D::Unregister(PhysicsJoint& j) { std::erase(joints_, &j); }
 
 void Physics2D::BeginRebuild(Collider2D& collider) { rebuildColliders_.insert(&collider); }
 
@@ -175,7 +175,7 @@ void Physics2D::SyncBodiesFromTransforms() {
     c->body()->SetTransform({p.x, p.y}, t.rotation());
     c->seenVersion = t.version();
   }
-  for (TargetJoint2D* j : joints_) j->EnsureJoint();
+  for (PhysicsJoint* j : joints_) j->EnsureJoint();
 }
 
 void Physics2D::WritePosesBack() {

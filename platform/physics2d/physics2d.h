@@ -1,6 +1,6 @@
 #pragma once
 // The 2D physics world over Box2D 2.4. Components (Rigidbody2D, colliders,
-// TargetJoint2D) register here; the engine calls Step once per fixed step and
+// joints) register here; the engine calls Step once per fixed step and
 // then DeliverEvents, so contact callbacks run when the world is unlocked and
 // may create or destroy bodies freely.
 #include <map>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/physics2d/physics_joint.h"
 #include "platform/scene/fields.h"
 
 class b2World;
@@ -24,7 +25,6 @@ class Engine;
 class GameObject;
 class Collider2D;
 class Rigidbody2D;
-class TargetJoint2D;
 
 // Surface response of a collider; named materials live in the project file.
 struct PhysicsMaterial2D {
@@ -76,8 +76,8 @@ class Physics2D {
   void Unregister(Rigidbody2D& body);
   void Register(Collider2D& collider);
   void Unregister(Collider2D& collider);
-  void Register(TargetJoint2D& joint);
-  void Unregister(TargetJoint2D& joint);
+  void Register(PhysicsJoint& joint);
+  void Unregister(PhysicsJoint& joint);
   // After a change of the layer matrix or of an object's layer.
   void RefilterAll();
   bool LayersCollide(int a, int b) const;
@@ -113,7 +113,7 @@ class Physics2D {
   std::uint32_t ignore_[32] = {};  // bit j of ignore_[i]: layers i and j do not collide
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
-  std::vector<TargetJoint2D*> joints_;
+  std::vector<PhysicsJoint*> joints_;
   std::map<PairKey, int> touching_;   // fixture pairs touching, per collider pair
   std::set<PairKey> rebuilding_;      // pairs lost to a shape rebuild, pending the next step
   std::set<Collider2D*> rebuildColliders_;

@@ -7,7 +7,7 @@ class b2MouseJoint;
 
 namespace ideora {
 
-class TargetJoint2D final : public ComponentOf<TargetJoint2D> {
+class TargetJoint2D final : public ComponentOf<TargetJoint2D>, public PhysicsJoint {
  public:
   static constexpr const char* kTypeName = "TargetJoint2D";
 
@@ -21,7 +21,7 @@ class TargetJoint2D final : public ComponentOf<TargetJoint2D> {
   Vec2 anchor() const { return anchor_; }
 
   // Physics internals: created once the body exists.
-  void EnsureJoint();
+  void EnsureJoint() override;
   void DestroyJoint();
 
  private:

@@ -24,7 +24,15 @@ void DrawList::Reset() {
   sealed_ = 0;
 }
 
+void DrawList::AddViewport(std::optional<FlippedRect> box) {
+  commands_.push_back({box ? Kind::Viewport : Kind::WholeViewport, nullptr, {}, box.value_or(FlippedRect{}), 0, 0, 0, 0});
+}
+
 void DrawList::AddClear(Rgba8 color) { commands_.push_back({Kind::Clear, nullptr, color, {}, 0, 0, 0, 0}); }
+
+void DrawList::AddClearOutput(Rgba8 color) {
+  commands_.push_back({Kind::ClearOutput, nullptr, color, {}, 0, 0, 0, 0});
+}
 
 // Triangles right after triangles of the same texture join their call: one
 // call of many triangles costs a GPU driver far less than many calls, and
@@ -71,13 +79,35 @@ void DrawList::AppendFrom(const DrawList& other, size_t first) {
 
 size_t DrawList::vertexCount() const { return vertices_.size(); }
 
-bool DrawList::startsWithClear() const { return !commands_.empty() && commands_.front().kind == Kind::Clear; }
+bool DrawList::startsAfresh() const {
+  for (const Command& c : commands_) {
+    if (c.kind == Kind::Viewport || c.kind == Kind::WholeViewport) continue;
+    return c.kind == Kind::Clear || c.kind == Kind::ClearOutput;
+  }
+  return false;
+}
 
 void DrawList::Play(SDL_Renderer* renderer, size_t first) const {
   for (size_t i = first; i < commands_.size(); ++i) {
     const Command& c = commands_[i];
     switch (c.kind) {
+      case Kind::Viewport: {
+        const SDL_Rect box{static_cast<int>(c.dest.x), static_cast<int>(c.dest.y), static_cast<int>(c.dest.width),
+                           static_cast<int>(c.dest.height)};
+        SDL_RenderSetViewport(renderer, &box);
+        break;
+      }
+      case Kind::WholeViewport:
+        SDL_RenderSetViewport(renderer, nullptr);
+        break;
       case Kind::Clear:
+        // SDL_RenderClear would ignore the viewport and paint over the bars.
+        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        break;
+      case Kind::ClearOutput:
         SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
         SDL_RenderClear(renderer);
         break;

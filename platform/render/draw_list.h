@@ -7,6 +7,7 @@
 // A list refers to textures; they must live until the list has been played.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,8 +34,12 @@ class DrawList {
   void swap(DrawList& other) noexcept;
 
   void Reset();
-  // Fills the whole output, ignoring blending.
+  // Later commands draw into `box`; none for the whole output.
+  void AddViewport(std::optional<FlippedRect> box);
+  // Fills the viewport, ignoring blending.
   void AddClear(Rgba8 color);
+  // Fills the whole output, whatever the viewport.
+  void AddClearOutput(Rgba8 color);
   // Triangles; a null texture fills them with the vertex colours. They may
   // join the last command unless the list was sealed after it.
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
@@ -48,20 +53,20 @@ class DrawList {
 
   size_t size() const { return commands_.size(); }
   size_t vertexCount() const;
-  // Whether the list paints the whole output before anything else.
-  bool startsWithClear() const;
+  // Whether the list, past setting its viewport, first paints all of it.
+  bool startsAfresh() const;
   // Makes the SDL calls of the commands from `first` on.
   void Play(SDL_Renderer* renderer, size_t first) const;
 
   bool operator==(const DrawList& other) const;
 
  private:
-  enum class Kind : std::uint8_t { Clear, Geometry, Copy };
+  enum class Kind : std::uint8_t { Viewport, WholeViewport, Clear, ClearOutput, Geometry, Copy };
   struct Command {
     Kind kind;
     SDL_Texture* texture;
-    Rgba8 color;       // Clear: the colour; Copy: the tint
-    FlippedRect dest;  // Copy
+    Rgba8 color;       // Clear, ClearOutput: the colour; Copy: the tint
+    FlippedRect dest;  // Copy; Viewport: the box
     std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
     friend bool operator==(const Command&, const Command&) = default;
   };

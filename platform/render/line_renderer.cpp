@@ -7,6 +7,7 @@
 namespace ideora {
 
 void LineRenderer::Fields(FieldVisitor& v) {
+  v.Field("enabled", enabled);
   v.Field("useWorldSpace", useWorldSpace);
   v.Field("startWidth", startWidth);
   v.Field("endWidth", endWidth);

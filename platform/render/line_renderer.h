@@ -31,6 +31,7 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   // How many times that mesh has been made.
   int meshesMade() const { return meshesMade_; }
 
+  bool enabled = true;  // drawn only while set
   bool useWorldSpace = true;
   float startWidth = 0.1f, endWidth = 0.1f;  // world units
   Color startColor = Color::White(), endColor = Color::White();

@@ -37,8 +37,7 @@ OffscreenTarget::~OffscreenTarget() {
   SDL_FreeSurface(surface_);
 }
 
-int OffscreenTarget::width() const { return surface_->w; }
-int OffscreenTarget::height() const { return surface_->h; }
+PixelSize OffscreenTarget::OutputSize() const { return {surface_->w, surface_->h}; }
 
 // The surface keeps the last frame drawn into it, so a frame left undrawn
 // because it was the same needs nothing done.

@@ -20,13 +20,12 @@ class OffscreenTarget final : public RenderTarget {
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
   Painter& painter() override { return *painter_; }
-  int width() const override;
-  int height() const override;
+  PixelSize OutputSize() const override;
   bool SaveScreenshot(const std::string& path) override { return SavePng(path); }
   bool SavePng(const std::string& path);
 
-  // The colour of one pixel, y counted from the bottom like the painter's
-  // coordinates. Alpha is always 1: the frame is opaque. Outside the frame
+  // The colour of one pixel of the whole output, y counted from the bottom
+  // like the painter's coordinates. Alpha is always 1: the frame is opaque. Outside the frame
   // it is transparent black.
   Color PixelAt(int x, int y);
 

@@ -12,6 +12,12 @@ namespace {
 SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 SDL_Color ToSdl(Color c) { return ToSdl(ToRgba8(c)); }
 
+std::optional<FlippedRect> Flipped(std::optional<PixelBox> box) {
+  if (!box) return std::nullopt;
+  return FlippedRect{static_cast<float>(box->x), static_cast<float>(box->y), static_cast<float>(box->width),
+                     static_cast<float>(box->height)};
+}
+
 // A frame too big to hold is drawn as it goes instead (and then always shown).
 constexpr size_t kMaxHeldVertices = size_t{1} << 21;
 
@@ -71,24 +77,44 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), snapBias_(SnapBi
 
 Painter::~Painter() = default;
 
+// The viewport, which is the whole output unless a target keeps a frame
+// shape inside it.
 int Painter::width() const {
+  if (viewport_) return viewport_->width;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return w;
 }
 
 int Painter::height() const {
+  if (viewport_) return viewport_->height;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return h;
 }
 
-// Whatever was drawn before is painted over: the frame starts here.
-void Painter::Clear(Color color) {
+void Painter::SetViewport(std::optional<PixelBox> box) {
+  viewport_ = box;
+  pending_.AddViewport(Flipped(box));
+}
+
+// Whatever was held and not yet drawn would be painted over: it goes, and
+// the frame starts here, in the viewport it is drawn in.
+void Painter::StartOver() {
   pending_.Reset();
   played_ = 0;
   markValid_ = false;
   whole_ = true;
+  pending_.AddViewport(Flipped(viewport_));
+}
+
+void Painter::ClearOutput(Color color) {
+  StartOver();
+  pending_.AddClearOutput(ToRgba8(color));
+}
+
+void Painter::Clear(Color color) {
+  if (!viewport_) StartOver();
   pending_.AddClear(ToRgba8(color));
 }
 
@@ -232,10 +258,9 @@ void Painter::Flush() {
 }
 
 bool Painter::FinishFrame() {
-  // Only a frame that paints the whole output can stand for the one shown:
+  // Only a frame that paints all it draws in can stand for the one shown:
   // one drawn over the last would look different on top of itself.
-  const bool unchanged =
-      !touched_ && shownValid_ && whole_ && pending_.startsWithClear() && pending_ == shown_;
+  const bool unchanged = !touched_ && shownValid_ && whole_ && pending_.startsAfresh() && pending_ == shown_;
   if (!unchanged) {
     Flush();
     shown_.swap(pending_);

@@ -9,11 +9,13 @@
 // so a frame that would put on the screen exactly what is already there is
 // never drawn. Textures drawn must live until then.
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
 #include "platform/render/mesh.h"
 #include "platform/render/rect.h"
 #include "platform/render/triangulate.h"
@@ -32,12 +34,18 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
-  // The output's size in pixels, as the drawing calls see it.
+  // The size in pixels of the part drawn into (the renderer's viewport), as
+  // the drawing calls see it.
   int width() const;
   int height() const;
 
-  // Fills the whole output, ignoring blending.
+  // Draws from now on into `box` of the output (SDL's rows, top-left
+  // origin); none for the whole output.
+  void SetViewport(std::optional<PixelBox> box);
+  // Fills the whole part drawn into, ignoring blending.
   void Clear(Color color);
+  // Fills the whole output, whatever part is drawn into.
+  void ClearOutput(Color color);
   void FillRect(Rect rect, Color color);
   // Points in order around the edge, either winding.
   void FillConvexPolygon(std::span<const Vec2> points, Color color);
@@ -75,11 +83,13 @@ class Painter {
   void Invalidate() { shownValid_ = false; }
 
  private:
+  void StartOver();
   void Submit();  // queues mesh_
   void SubmitVertices(SDL_Texture* texture);  // queues sdlVertices_ with sdlIndices_
 
   SDL_Renderer* renderer_;
   float snapBias_;  // pixels added to vertex positions before SDL sees them
+  std::optional<PixelBox> viewport_;
   DrawList pending_;  // this frame so far
   DrawList shown_;    // the frame on the screen, when shownValid_
   size_t played_ = 0;       // commands of pending_ already on the renderer

@@ -57,7 +57,7 @@ std::optional<Pose2> ScreenPose(const OrthoCamera& cam, const LineRenderer& line
 }
 
 void DrawLine(Painter& painter, const OrthoCamera& cam, const LineRenderer& line) {
-  if (line.positionCount() == 0) return;
+  if (!line.enabled || line.positionCount() == 0) return;
   const float ppu = cam.PixelsPerUnit();
   if (const std::optional<Pose2> pose = ScreenPose(cam, line)) {
     // The scale from the transform itself, not from the measured axes,

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 namespace ideora {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 // Room kept free below the usable desktop height for the title bar, whose
 // size SDL only knows once the window exists.
 constexpr int kTitleBarAllowance = 48;
+// Below this the interface's labels stop being readable.
+constexpr PixelSize kMinimumSize{180, 320};
 
 PixelSize DesktopRoom() {
   SDL_Rect usable{};
@@ -44,6 +47,7 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& options,
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window) SDL_SetWindowMinimumSize(window, kMinimumSize.width, kMinimumSize.height);
   SDL_Renderer* renderer = window ? CreateRenderer(window, options.vsync) : nullptr;
   if (!renderer) {
     log.Error(std::string("window: cannot create: ") + SDL_GetError());
@@ -51,6 +55,10 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& options,
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  log.Info("window: " + std::to_string(size.width) + "x" + std::to_string(size.height) + " points, " +
+           (info.name ? info.name : "unknown") + " renderer");
   return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer, options.vsync));
 }
 
@@ -89,8 +97,28 @@ WindowTarget::~WindowTarget() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int WindowTarget::width() const { return painter_->width(); }
-int WindowTarget::height() const { return painter_->height(); }
+PixelSize WindowTarget::OutputSize() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  return size;
+}
+
+bool WindowTarget::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+PixelSize WindowTarget::WindowedSize() const {
+  if (fullscreen()) return windowedSize_;
+  PixelSize size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
+  return size;
+}
+
+void WindowTarget::ToggleFullscreen() {
+  const bool wasFullscreen = fullscreen();
+  if (!wasFullscreen) windowedSize_ = WindowedSize();
+  SDL_SetWindowFullscreen(window_, wasFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 void WindowTarget::ShowFrame() {
   SDL_RenderPresent(renderer_);
@@ -116,14 +144,20 @@ bool WindowTarget::SaveScreenshot(const std::string& path) {
   // the frame's drawing is played into it.
   painter_->Flush();
   // No alpha channel: what the window shows is opaque.
+  const PixelSize output = OutputSize();
   SDL_Surface* shot =
-      SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_RGB888);
+      SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_RGB888);
   if (!shot) return Fail("cannot capture the window");
+  // SDL reads inside the viewport: widen it to the whole window for the read.
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderSetViewport(renderer_, nullptr);
   bool ok = true;
   if (SDL_RenderReadPixels(renderer_, nullptr, shot->format->format, shot->pixels, shot->pitch) != 0)
     ok = Fail("cannot read the window");
   else if (IMG_SavePNG(shot, path.c_str()) != 0)
     ok = Fail("cannot save " + path);
+  SDL_RenderSetViewport(renderer_, &viewport);
   SDL_FreeSurface(shot);
   return ok;
 }

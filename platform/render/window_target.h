@@ -8,17 +8,13 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/letterbox.h"
 #include "platform/render/render_target.h"
 
 struct SDL_Window;
 union SDL_Event;
 
 namespace ideora {
-
-struct PixelSize {
-  int width = 0, height = 0;
-  friend bool operator==(PixelSize, PixelSize) = default;
-};
 
 struct WindowOptions {
   std::string title = "Ideora";
@@ -40,11 +36,16 @@ class WindowTarget final : public RenderTarget {
   WindowTarget& operator=(const WindowTarget&) = delete;
 
   Painter& painter() override { return *painter_; }
-  int width() const override;
-  int height() const override;
+  PixelSize OutputSize() const override;
   bool SaveScreenshot(const std::string& path) override;
 
   SDL_Window* window() const { return window_; }
+  // The window's size in points, as a later run should open it: the size it
+  // had before going full screen while it is full screen.
+  PixelSize WindowedSize() const;
+  bool fullscreen() const;
+  // Full screen on the window's display (at the desktop's resolution), or back.
+  void ToggleFullscreen();
 
  protected:
   void ShowFrame() override;
@@ -63,6 +64,7 @@ class WindowTarget final : public RenderTarget {
   std::uint64_t lastShown_ = 0;  // SDL performance counter
   // Set by SDL's event watch when the window must be painted afresh.
   std::atomic<bool> lost_{false};
+  PixelSize windowedSize_;  // kept while full screen
 };
 
 }  // namespace ideora

@@ -1,7 +1,10 @@
 #include "platform/scene/engine.h"
 
+#include "platform/ads/local_ad_network.h"
 #include "platform/audio/audio.h"
+#include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/physics3d/physics3d.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
 #include "platform/ui/ui_system.h"
@@ -18,15 +21,23 @@ Engine::Engine(const ComponentRegistry& registry, EngineOptions options)
   time_.fixedDeltaTime = options_.project.fixedStep;
   audio_ = std::make_unique<Audio>(log_);
   sprites_ = std::make_unique<SpriteStore>(
-      log_, std::vector<std::string>{options_.assetsDir + "/sprites", IDEORA_GENERATED_DIR "/sprites"});
+      log_, std::vector<std::string>{options_.assetsDir + "/sprites", GeneratedDataPath() + "/sprites"});
   physics_ = std::make_unique<Physics2D>(*this, options_.project.gravity);
   for (const auto& [name, material] : options_.project.physicsMaterials)
     physics_->DefineMaterial(name, {material.friction, material.bounciness});
+  physics3d_ = std::make_unique<Physics3D>(Vec3(options_.project.gravity));
   scene_ = std::make_unique<Scene>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   renderer_ = std::make_unique<SceneRenderer>(*this);
   ui_ = std::make_unique<UiSystem>(*this);
+  std::string problem;
+  auto network = std::make_unique<LocalAdNetwork>(LoadAdConfig(options_.assetsDir, &problem));
+  if (!problem.empty()) log_.Error(problem);
+  network->SetSprites(sprites_.get());
+  ads_ = std::move(network);
 }
+
+void Engine::SetAdNetwork(std::unique_ptr<AdNetwork> network) { ads_ = std::move(network); }
 
 Engine::~Engine() {
   scenes_.reset();  // joins a background read
@@ -36,7 +47,10 @@ Engine::~Engine() {
 
 void Engine::SetRenderTarget(RenderTarget* target) {
   // Textures belong to the renderer that made them: a new target starts afresh.
-  if (target != target_) ui_->ForgetTextures();
+  if (target != target_) {
+    ui_->ForgetTextures();
+    ads_->ForgetTextures();
+  }
   target_ = target;
 }
 
@@ -59,23 +73,28 @@ void Engine::FixedStep() {
     if (c.started_) Guard(c, [&] { c.FixedUpdate(); });
   }, Component::kFixedUpdate);
   physics_->Step(time_.fixedDeltaTime);
+  physics3d_->Step(time_.fixedDeltaTime);
   physics_->DeliverEvents();
 }
 
 void Engine::Render() {
   if (!target_) return;
+  target_->BeginFrame();
   renderer_->Draw(*target_);
   ui_->Draw(*target_);
+  ads_->Draw(*target_);
 }
 
 void Engine::Frame(float deltaSeconds) {
   inFrame_ = true;
   if (inputPump_) inputPump_(input_);
   input_.BeginFrame();
+  ads_->ProcessInput(input_, screenWidth(), screenHeight());
   ui_->ProcessInput(input_);
 
   time_.deltaTime = deltaSeconds;
   time_.time += deltaSeconds;
+  ads_->Deliver(time_.time);
   int steps = 0;
   // A small tolerance so that 3 frames of 1/150 s make exactly one 0.02 s step.
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {

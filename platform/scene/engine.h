@@ -3,16 +3,20 @@
 // physics world, input, time, routines and the log, and runs frames.
 //
 // One frame, in this order:
-//   1. input      — the input pump feeds events, Input::BeginFrame; the
+//   1. input      — the input pump feeds events, Input::BeginFrame; the ad
+//                   network takes the touches its ads cover, then the
 //                   interface takes the touches that begin on its controls
+//   1a. ads       — the ad network's timers advance to this frame's time and
+//                   every ad callback and event that is due runs here, and
+//                   only here
 //   2. fixed steps— 0.02 s each (catching up at most kMaxFixedSteps):
-//                   Start for new components, FixedUpdate, physics step,
-//                   contact and trigger callbacks
+//                   Start for new components, FixedUpdate, physics step
+//                   (2D, then 3D), contact and trigger callbacks
 //   3. Start      — components that have not started yet
 //   4. Update
 //   5. routines   — waits in seconds, next frame, loads
 //   6. LateUpdate
-//   7. render     — the scene, then the interface over it
+//   7. render     — the scene, the interface over it, the ads over both
 //   8. end-of-frame routines
 //   9. deferred destroys
 //  10. pending scene load
@@ -32,11 +36,13 @@
 namespace ideora {
 
 class Physics2D;
+class Physics3D;
 class RenderTarget;
 class SceneRenderer;
 class Audio;
 class SpriteStore;
 class UiSystem;
+class AdNetwork;
 
 struct EngineOptions {
   std::string assetsDir;  // holds project.json and scenes/
@@ -62,11 +68,17 @@ class Engine {
   Scene& scene() { return *scene_; }
   SceneManager& scenes() { return *scenes_; }
   Physics2D& physics() { return *physics_; }
+  Physics3D& physics3d() { return *physics3d_; }  // never collides with physics()
   RoutineScheduler& routines() { return routines_; }
   // Silent until the app opens a device (headless runs never do).
   Audio& audio() { return *audio_; }
   SpriteStore& sprites() { return *sprites_; }
   UiSystem& ui() { return *ui_; }
+  // Both ad services: the local network as the assets' ads.json and
+  // IDEORA_ADS configure it, unless replaced.
+  AdNetwork& ads() { return *ads_; }
+  // Before any scene loads: ads made by the old network would outlive it.
+  void SetAdNetwork(std::unique_ptr<AdNetwork> network);
   const ComponentRegistry& registry() const { return registry_; }
   const ProjectSettings& project() const { return options_.project; }
   const std::string& assetsDir() const { return options_.assetsDir; }
@@ -103,10 +115,12 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<SpriteStore> sprites_;
   std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<Physics3D> physics3d_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<SceneRenderer> renderer_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<AdNetwork> ads_;
   RenderTarget* target_ = nullptr;
   std::function<void(Input&)> inputPump_;
   bool inFrame_ = false;

@@ -1,8 +1,13 @@
 // Every engine component type, by the name scene files use.
 #include "platform/audio/audio_source.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/hinge_joint2d.h"
+#include "platform/physics2d/kinematic_motion2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/target_joint2d.h"
+#include "platform/physics3d/ball_socket_joint3d.h"
+#include "platform/physics3d/rigidbody3d.h"
+#include "platform/physics3d/sphere_collider3d.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/shape_renderer.h"
@@ -23,6 +28,11 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<BoxCollider2D>()
       .Add<PolygonCollider2D>()
       .Add<TargetJoint2D>()
+      .Add<HingeJoint2D>()
+      .Add<KinematicMotion2D>()
+      .Add<Rigidbody3D>()
+      .Add<SphereCollider3D>()
+      .Add<BallSocketJoint3D>()
       .Add<Camera>()
       .Add<LineRenderer>()
       .Add<ShapeRenderer>()

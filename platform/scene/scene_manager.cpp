@@ -1,5 +1,6 @@
 #include "platform/scene/scene_manager.h"
 
+#include <algorithm>
 #include <future>
 
 #include "platform/scene/engine.h"
@@ -90,7 +91,9 @@ void SceneManager::AdvanceBackgroundLoad() {
     return;
   }
   // Never report 1 before the switch: a bar full before the scene is there lies.
-  bg.op->progress = kParseShare + (1 - kParseShare) * 0.95f * bg.builder->progress();
+  // The builder's share can dip when a built object brings many children to
+  // the queue; the bar never moves back.
+  bg.op->progress = std::max(bg.op->progress, kParseShare + (1 - kParseShare) * 0.95f * bg.builder->progress());
   bg.ready = finished;
 }
 

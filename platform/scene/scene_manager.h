@@ -32,6 +32,8 @@ class SceneManager {
   bool LoadNowFromJson(std::string_view name, std::string_view json);
 
   std::string ScenePath(std::string_view name) const;
+  // A switch is on its way: an immediate load this frame or a background load.
+  bool switching() const { return pending_ || background_ != nullptr; }
   // The scene an immediate load will switch to at the end of this frame ("" if none).
   std::string pendingScene() const { return pending_ ? pendingName_ : std::string(); }
 

@@ -54,15 +54,42 @@ bool BreaksAnywhere(char32_t c) {
          (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 
+// The line-start and line-end rules Japanese and Chinese typesetting share:
+// closing brackets, stops and commas, iteration and prolonged-sound marks
+// and small kana never start a line; opening brackets never end one.
 constexpr std::u32string_view kNoBreakBefore =
-    U")]}.,!?:;%»’”、。，．！？：；）」』】〕〉》〗〙｝］ー・…‥々ゝゞヽヾ゛゜"
-    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
-constexpr std::u32string_view kNoBreakAfter = U"([{«‘“（「『【〔〈《〖〘｛［";
+    U")]}.,!?:;%»’”、。，．！？：；）」』】〕〉》〗〙｝］｠〟ー・…‥々〻ゝゞヽヾ゛゜゠"
+    U"‼⁇⁈⁉°′″℃％"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+    U"｡｣､･ｧｨｩｪｫｬｭｮｯｰ"  // half-width forms
+    U"﹐﹑﹒﹔﹕﹖﹗﹚﹜﹞";  // small forms
+constexpr std::u32string_view kNoBreakAfter = U"([{«‘“（「『【〔〈《〖〘｛［｟〝｢﹙﹛﹝";
 
 bool NoBreakBefore(char32_t c) { return kNoBreakBefore.find(c) != std::u32string_view::npos; }
 bool NoBreakAfter(char32_t c) { return kNoBreakAfter.find(c) != std::u32string_view::npos; }
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// True when `piece` is a single character of a script that breaks anywhere,
+// with nothing after it but marks that may not start a line ("す", "す。").
+bool IsLoneCharacter(std::string_view piece) {
+  size_t at = 0;
+  if (!BreaksAnywhere(Decode(piece, at))) return false;
+  while (at < piece.size())
+    if (!NoBreakBefore(Decode(piece, at))) return false;
+  return true;
+}
+
+// A paragraph's last character alone on the last line reads as a stray
+// (「…上げま」 then 「す」): it takes the character before it along.
+void KeepTheLastCharacterCompany(std::string_view paragraph, std::vector<TextSpan>& pieces) {
+  if (pieces.size() < 2) return;
+  TextSpan& before = pieces[pieces.size() - 2];
+  const TextSpan last = pieces.back();
+  if (before.end != last.begin || !IsLoneCharacter(paragraph.substr(last.begin, last.end - last.begin))) return;
+  before.end = last.end;
+  pieces.pop_back();
+}
 
 }  // namespace
 
@@ -111,6 +138,7 @@ std::vector<TextSpan> BreakablePieces(std::string_view paragraph) {
     previous = c;
   }
   if (pieceBegin < paragraph.size()) pieces.push_back({pieceBegin, paragraph.size()});
+  KeepTheLastCharacterCompany(paragraph, pieces);
   return pieces;
 }
 

@@ -88,7 +88,7 @@ void UiSystem::ProcessInput(Input& input) {
   // A copy: claiming changes what Input lists.
   const std::vector<Touch> began = touches;
   for (const Touch& touch : began) {
-    if (touch.phase != TouchPhase::Began) continue;
+    if (touch.phase != TouchPhase::Began || input.IsClaimed(touch.fingerId)) continue;  // under an ad
     Selectable* selectable = HitTest(elements, touch.position);
     if (!selectable) continue;
     input.ClaimTouch(touch.fingerId);

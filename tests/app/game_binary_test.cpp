@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "app/command_line.h"
@@ -20,6 +22,25 @@ int RunGame(const std::string& dataDir, const std::string& args) {
                               args + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Finished {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs the game with `env` (assignments) in front and keeps what it printed.
+Finished RunGameFor(const std::string& dataDir, const std::string& env, const std::string& args) {
+  const std::string command = "env " + env + " IDEORA_DATA_DIR='" + dataDir + "' SDL_AUDIODRIVER=dummy '" IDEORA_GAME_BINARY
+                              "' " + args + " 2>&1";
+  Finished out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.output.append(buffer, n);
+  const int status = pclose(pipe);
+  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
 }
 
 std::vector<std::uint8_t> Bytes(const std::string& path) {
@@ -64,6 +85,10 @@ TEST(CommandLine, OptionsAndTheirErrors) {
       {{"--dt", "nan"}, false},
       {{"--size", "0x10"}, false},
       {{"--fullscreen"}, false},
+      {{"--help"}, true},
+      {{"--version"}, true},
+      {{"--verbose", "--headless"}, true},
+      {{"--verbose=yes"}, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -77,6 +102,51 @@ TEST(CommandLine, OptionsAndTheirErrors) {
   EXPECT_TRUE(cl->headless);
   EXPECT_EQ(cl->frames, 10);
   EXPECT_FLOAT_EQ(*cl->dt, 0.02f);
+  EXPECT_FALSE(cl->help || cl->version || cl->verbose || cl->sizeGiven);
+  const auto all = ParseCommandLine({"--help", "--version", "--verbose", "--size", "900x600"}, error);
+  EXPECT_TRUE(all->help && all->version && all->verbose && all->sizeGiven);
+  EXPECT_EQ(all->width, 900);
+  EXPECT_EQ(all->height, 600);
+}
+
+TEST(GameBinary, HelpListsEveryOptionAndVersionNamesIt) {
+  TempDir data;
+  const Finished help = RunGameFor(data.path(), "", "--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--scene", "--headless", "--frames", "--dt", "--screenshot", "--size", "--replay",
+                             "--verbose", "--help", "--version", "Escape", "F11"})
+    EXPECT_NE(help.output.find(option), std::string::npos) << option << " missing from:\n" << help.output;
+  const Finished version = RunGameFor(data.path(), "", "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output.rfind("ideora ", 0), 0u) << version.output;
+  const Finished bad = RunGameFor(data.path(), "", "--bogus");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("--bogus"), std::string::npos) << bad.output;
+}
+
+TEST(GameBinary, WithoutADisplayItSaysSoInOneLineAndStops) {
+  TempDir data;
+  const Finished run = RunGameFor(data.path(), "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 600");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+TEST(GameBinary, InformationGoesToTheLogFileAndVerboseShowsIt) {
+  TempDir data;
+  // Playing Level 1's solution logs contacts and the goal at the information level.
+  const std::string run = "--headless --frames 300 --scene Level1 --replay '" IDEORA_SOURCE_DIR "/assets/solutions/Level1.json'";
+  const Finished quiet = RunGameFor(data.path(), "", run);
+  ASSERT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.output, "") << "nothing went wrong, so the terminal stays quiet";
+  const std::string file = data / "ideora.log";
+  std::ifstream in(file);
+  const std::string logged{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_FALSE(logged.empty());
+  const Finished verbose = RunGameFor(data.path(), "", run + " --verbose");
+  ASSERT_EQ(verbose.status, 0);
+  EXPECT_EQ(verbose.output, logged) << "--verbose prints what the file holds";
+  EXPECT_TRUE(std::filesystem::exists(data / "ideora.log.1")) << "the run before is kept";
 }
 
 TEST(GameBinary, BadOptionsExitWithStatus2) {

@@ -40,7 +40,9 @@ inline const ComponentRegistry& TestRegistry() {
 class EngineTest : public ::testing::Test {
  protected:
   explicit EngineTest(ProjectSettings project = TestProject())
-      : engine(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", std::move(project), 720, 1280}) {
+      : EngineTest(IDEORA_SOURCE_DIR "/assets", std::move(project), 720, 1280) {}
+  EngineTest(const std::string& assetsDir, ProjectSettings project, int width, int height)
+      : engine(TestRegistry(), EngineOptions{assetsDir, std::move(project), width, height}) {
     engine.log().MuteStderr(true);
     engine.log().StartCapture();
     Recorder::events.clear();

@@ -1,20 +1,29 @@
 // ideora-verify [LEVEL…] — replays each level's shipped solution headlessly
 // and prints one line per level. With --check-idle it also makes sure no
-// level solves itself untouched or with a single tap.
+// level solves itself untouched or with a single tap; --variants replays the
+// solution drawn a little off and at other frame rates; --cheap reports which
+// careless strokes solve a level.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/level_run.h"
+#include "app/solution_variants.h"
 #include "platform/files/paths.h"
+#include "tools/verify/cheap_strokes.h"
 
 namespace {
 
 using namespace ideora;
 
+// From this level on, no careless stroke may solve a level.
+constexpr int kFirstLevelWithoutCheapSolutions = 20;
+
 std::string SceneName(const std::string& arg) {
   return arg.rfind("Level", 0) == 0 ? arg : "Level" + arg;
 }
+
+int LevelNumber(const std::string& scene) { return std::atoi(scene.c_str() + 5); }
 
 // Single taps across the play area; a level that any of them solves is too easy.
 std::vector<Vec2> TapPoints() {
@@ -25,9 +34,9 @@ std::vector<Vec2> TapPoints() {
 }
 
 // Counts the ways a level is solved without a real solution.
-int CheckIdle(const std::string& level) {
+int CheckIdle(const std::string& level, const LevelOutcome& untouched) {
   int failures = 0;
-  if (RunLevel(level, ScriptedInputSource{}).goalMet) {
+  if (untouched.goalMet) {
     std::printf("%-8s solves itself with no input\n", level.c_str());
     ++failures;
   }
@@ -43,18 +52,46 @@ int CheckIdle(const std::string& level) {
   return failures;
 }
 
+// Geometric variants must mostly solve; every frame rate must.
+int CheckVariants(const std::string& level, const ScriptedInputSource& solution) {
+  int shapes = 0, shapesSolved = 0, rates = 0, ratesSolved = 0;
+  std::string failed;
+  for (const SolutionVariant& v : SolutionVariants(solution)) {
+    const bool solved = RunLevel(level, v.script, LevelRunOptions::AtFps(v.fps)).goalMet;
+    const bool isRate = v.fps != 60;
+    (isRate ? rates : shapes) += 1;
+    if (solved) (isRate ? ratesSolved : shapesSolved) += 1;
+    else failed += (failed.empty() ? "" : ", ") + v.name;
+  }
+  std::printf("%-8s variants %d/%d  frame rates %d/%d%s%s\n", level.c_str(), shapesSolved, shapes, ratesSolved,
+              rates, failed.empty() ? "" : "  not solved: ", failed.c_str());
+  return (2 * shapesSolved > shapes && ratesSolved == rates) ? 0 : 1;
+}
+
+// Lists the careless strokes that solve a level; a failure from the middle of the game on.
+int CheckCheap(const std::string& level, const LevelOutcome& untouched) {
+  std::string solvedBy;
+  for (const CheapStroke& stroke : CheapStrokes(untouched.targets))
+    if (RunLevel(level, stroke.script).goalMet) solvedBy += (solvedBy.empty() ? "" : ", ") + stroke.name;
+  if (solvedBy.empty()) return 0;
+  std::printf("%-8s cheap strokes that solve it: %s\n", level.c_str(), solvedBy.c_str());
+  return LevelNumber(level) >= kFirstLevelWithoutCheapSolutions ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> levels;
   int requiredStars = 3;
-  bool checkIdle = false;
+  bool checkIdle = false, variants = false, cheap = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--check-idle") checkIdle = true;
+    else if (a == "--variants") variants = true;
+    else if (a == "--cheap") cheap = true;
     else if (a == "--stars" && i + 1 < argc) requiredStars = std::stoi(argv[++i]);
     else if (a.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "usage: ideora-verify [--stars N] [--check-idle] [LEVEL…]\n");
+      std::fprintf(stderr, "usage: ideora-verify [--stars N] [--check-idle] [--variants] [--cheap] [LEVEL…]\n");
       return 2;
     } else levels.push_back(SceneName(a));
   }
@@ -77,7 +114,12 @@ int main(int argc, char** argv) {
     std::printf("%-8s goal %-7s strokes %d  stars %d  %.2f s%s%s\n", level.c_str(), o.goalMet ? "met" : "not met",
                 o.strokes, o.stars < 0 ? 0 : o.stars, o.seconds, o.error.empty() ? "" : "  ", o.error.c_str());
     if (!ok) ++failures;
-    if (checkIdle) failures += CheckIdle(level);
+    if (checkIdle || cheap) {
+      const LevelOutcome untouched = RunLevel(level, ScriptedInputSource{});
+      if (checkIdle) failures += CheckIdle(level, untouched);
+      if (cheap) failures += CheckCheap(level, untouched);
+    }
+    if (variants) failures += CheckVariants(level, *script);
     if (failures) ++failedLevels;
   }
   std::printf("%zu passed, %d failed\n", levels.size() - static_cast<size_t>(failedLevels), failedLevels);

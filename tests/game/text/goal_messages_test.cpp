@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
 #include <string_view>
 
 #include "tests/platform/files/scoped_env.h"
@@ -25,9 +26,9 @@ TEST(GoalMessagesTest, SpotRowsReadAsTranslated) {
       {Language::English, 10, "Make the ball touch the ceiling"},
       {Language::SimplifiedChinese, 0, "让球进入杯中"},
       {Language::SimplifiedChinese, 4, "将两个球放入杯中"},
-      {Language::SimplifiedChinese, 6, "讓球碰到右牆"},
+      {Language::SimplifiedChinese, 6, "让球碰到右墙"},
       {Language::TraditionalChinese, 2, "讓一個物體進入杯子裡"},
-      {Language::TraditionalChinese, 4, "将两个球放入杯中"},
+      {Language::TraditionalChinese, 4, "將兩個球放入杯中"},
       {Language::TraditionalChinese, 6, "讓球碰到右牆"},
       {Language::French, 2, "Placer un objet à l'intérieur de la coupe"},
       {Language::French, 8, "Soulever l'objet hors du sol"},
@@ -49,6 +50,22 @@ TEST(GoalMessagesTest, SpotRowsReadAsTranslated) {
   for (const auto& c : cases) {
     EXPECT_EQ(GoalMessageRow(c.language, c.row), c.expected) << "language " << static_cast<int>(c.language)
                                                              << " row " << c.row;
+  }
+}
+
+TEST(GoalMessagesTest, EachChineseColumnIsInItsOwnScript) {
+  // Characters of these sentences that the two scripts write differently.
+  const std::pair<std::string_view, std::string_view> forms[] = {
+      {"让", "讓"}, {"墙", "牆"}, {"将", "將"}, {"两", "兩"}, {"个", "個"}, {"体", "體"},
+      {"进", "進"}, {"里", "裡"}, {"触", "觸"}, {"离", "離"}, {"红", "紅"}, {"区", "區"},
+  };
+  for (int row = 0; row < kGoalMessageRows; ++row) {
+    const std::string_view simplified = GoalMessageRow(Language::SimplifiedChinese, row).value_or("");
+    const std::string_view traditional = GoalMessageRow(Language::TraditionalChinese, row).value_or("");
+    for (const auto& [simplifiedForm, traditionalForm] : forms) {
+      EXPECT_EQ(simplified.find(traditionalForm), std::string_view::npos) << "row " << row << ": " << simplified;
+      EXPECT_EQ(traditional.find(simplifiedForm), std::string_view::npos) << "row " << row << ": " << traditional;
+    }
   }
 }
 

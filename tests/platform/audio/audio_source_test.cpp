@@ -84,7 +84,10 @@ TEST_F(AudioSourceTest, PlaysAreCountedAndAMissingClipIsReportedOnceWithOrWithou
       if (line.level == LogLevel::Error) errors.push_back(line.text);
     EXPECT_THAT(errors, ::testing::ElementsAre(::testing::HasSubstr("'Missing' not found")));
     if (c.driver && !c.opens) {
-      EXPECT_THAT(fresh.log().CapturedTexts(), ::testing::Contains(::testing::HasSubstr("sounds are silent")));
+      // One warning, which the terminal shows: the player hears nothing and should know why.
+      EXPECT_THAT(fresh.log().Captured(), ::testing::Contains(::testing::Field(
+                                              &LogLine::level, LogLevel::Warning)));
+      EXPECT_THAT(fresh.log().CapturedTexts(), ::testing::Contains(::testing::HasSubstr("Sound is off")));
     }
   }
 }

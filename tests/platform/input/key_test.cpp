@@ -14,7 +14,7 @@ TEST(KeyTest, NamesReadAsTheGameSpellsThem) {
     std::optional<Key> key;
   } cases[] = {
       {"d", Key::D}, {"D", Key::D}, {"r", Key::R}, {"a", Key::A}, {"z", Key::Z},
-      {"left", Key::Left}, {"down", Key::Down}, {"space", Key::Space}, {"escape", Key::Escape},
+      {"left", Key::Left}, {"down", Key::Down}, {"space", Key::Space}, {"escape", Key::Escape}, {"f11", Key::F11},
       {"", std::nullopt}, {"dd", std::nullopt}, {"1", std::nullopt}, {"esc", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(KeyFromName(c.name), c.key) << "'" << c.name << "'";

@@ -132,6 +132,46 @@ TEST(SdlInputSourceTest, MouseAndFingersBecomeTouchesAndPrimaryReleases) {
   }
 }
 
+TEST(SdlInputSourceTest, PositionsCountFromTheFrameAndBarsTakeNoPresses) {
+  // The same window with a 160x300 frame 20 pixels in from the left and 40
+  // up from the bottom.
+  auto letterboxed = [] {
+    WindowMetrics m = HighDpi();
+    m.originX = 20;
+    m.originY = 40;
+    m.frameWidth = 160;
+    m.frameHeight = 300;
+    return m;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::vector<SDL_Event>> frames;
+    std::vector<std::string> touches;
+  };
+  // Mouse (10,20) is (1,319), above the frame on the top bar; (30,40) is (41,279).
+  const std::vector<Case> cases = {
+      {"a press on the frame counts from its corner", {{Press(30, 40)}, {Release(30, 40)}}, {"0 Began (41,279)", "0 Ended (41,279)"}},
+      {"a finger too", {{Finger(SDL_FINGERDOWN, 9, 0.25f, 0.75f)}}, {"0 Began (30,60)"}},
+      {"a press on a bar is dropped with its drag and release",
+       {{Press(10, 20)}, {Motion(30, 40)}, {Release(30, 40)}, {Press(30, 40)}},
+       {"", "", "", "0 Began (41,279)"}},
+      {"a finger on a bar likewise",
+       {{Finger(SDL_FINGERDOWN, 9, 0.05f, 0.5f)}, {Finger(SDL_FINGERMOTION, 9, 0.5f, 0.5f)},
+        {Finger(SDL_FINGERUP, 9, 0.5f, 0.5f)}, {Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f)}},
+       {"", "", "", "0 Began (80,160)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlInputSource source(letterboxed);
+    Input input;
+    for (size_t frame = 0; frame < c.frames.size(); ++frame) {
+      for (const SDL_Event& e : c.frames[frame]) source.Handle(e, input);
+      input.BeginFrame();
+      EXPECT_EQ(DescribeTouches(input), c.touches[frame]) << "frame " << frame;
+    }
+  }
+}
+
 TEST(SdlInputSourceTest, ButtonsAreNumberedPrimarySecondaryMiddle) {
   const struct {
     Uint8 sdl;
@@ -154,7 +194,7 @@ TEST(SdlInputSourceTest, KeysByLayoutSymbolAndRepeatsAreNoPresses) {
     SDL_Keycode sym;
     Key key;
   } cases[] = {{SDLK_d, Key::D}, {SDLK_r, Key::R}, {SDLK_c, Key::C}, {SDLK_LEFT, Key::Left},
-               {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}};
+               {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape}, {SDLK_F11, Key::F11}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(KeyName(c.key)));
     SdlInputSource source(HighDpi);

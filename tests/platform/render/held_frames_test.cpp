@@ -112,6 +112,27 @@ TEST_F(HeldFrames, DrawingCopiedOutDrawsTheSameAgain) {
   EXPECT_EQ(target->PixelAt(30, 12), kBlack);
 }
 
+// A frame kept in its shape: the bars are part of the held drawing, so a
+// kept frame keeps them, and nothing drawn lands on them.
+TEST_F(HeldFrames, AKeptFrameKeepsItsBars) {
+  auto wide = OffscreenTarget::Create(128, 64, log);
+  wide->KeepShape({1, 1});  // a 64x64 box in the middle, bars left and right
+  auto frame = [&] {
+    wide->BeginFrame();
+    wide->painter().Clear(kRed);
+    wide->painter().FillRect({0, 0, 8, 8}, kBlue);
+    wide->Present();
+  };
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(wide->framesShown(), 1);
+  EXPECT_EQ(wide->width(), 64);
+  EXPECT_EQ(wide->PixelAt(64, 32), kRed) << "inside the box";
+  EXPECT_EQ(wide->PixelAt(33, 1), kBlue) << "the box's own bottom-left";
+  const Color bar = wide->PixelAt(10, 32);
+  EXPECT_LT(bar.r + bar.g + bar.b, 0.2f) << "a dark bar";
+  EXPECT_EQ(wide->PixelAt(120, 32), bar);
+}
+
 TEST(HeldWindowFrames, AnExposedWindowIsPaintedAgain) {
   setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
   Log log;

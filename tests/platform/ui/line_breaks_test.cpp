@@ -27,13 +27,20 @@ TEST(BreakablePieces, SplitsAtSpacesAndBetweenIdeographs) {
       {"  indented", {"  indented"}},
       {"", {}},
       {"Позвольте одному", {"Позвольте", "одному"}},
-      {"日本語", {"日", "本", "語"}},
-      {"ABC日本", {"ABC", "日", "本"}},
-      {"1個のヒント", {"1", "個", "の", "ヒ", "ン", "ト"}},
+      // The last character never stands alone on a line: it keeps the one before.
+      {"日本語", {"日", "本語"}},
+      {"ABC日本", {"ABC", "日本"}},
+      {"ABC日", {"ABC日"}},
+      {"日本 語", {"日", "本", "語"}},  // the space is the break: nothing to keep together
+      {"1個のヒント", {"1", "個", "の", "ヒ", "ント"}},
+      {"持ち上げます", {"持", "ち", "上", "げ", "ます"}},
       // Closing marks stay with what they close, opening marks with what they open.
-      {"「日本」です。", {"「日", "本」", "で", "す。"}},
-      {"（提示）", {"（提", "示）"}},
-      {"ちょっと", {"ちょっ", "と"}},
+      {"「日本」です。", {"「日", "本」", "です。"}},
+      {"（提示）と", {"（提", "示）と"}},
+      {"ちょっとだけ", {"ちょっ", "と", "だけ"}},
+      {"ボールを「カップ」に", {"ボー", "ル", "を", "「カッ", "プ」に"}},
+      {"さあ、行こう！", {"さ", "あ、", "行", "こう！"}},
+      {"コップの中へ。」", {"コッ", "プ", "の", "中へ。」"}},
       {"Quoi ? Oui", {"Quoi ?", "Oui"}},
       // Korean is written with spaces and breaks at them.
       {"한국어 텍스트", {"한국어", "텍스트"}},

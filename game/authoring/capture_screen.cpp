@@ -1,0 +1,49 @@
+#include "game/authoring/capture_screen.h"
+
+#include <string>
+
+#include "game/state/settings.h"
+#include "platform/files/file_ops.h"
+#include "platform/render/render_target.h"
+#include "platform/render/rgb_image.h"
+#include "platform/scene/engine.h"
+
+namespace ideora {
+
+void CaptureScreen::Update() {
+  if (engine().input().GetKeyDown(Key::C)) engine().StartRoutine(*this, Capture());
+}
+
+Routine CaptureScreen::Capture() {
+  // Everything of this frame, the interface too, is drawn by then.
+  co_await EndOfFrame();
+  Log& log = engine().log();
+  RenderTarget* screen = engine().renderTarget();
+  if (!screen) {
+    log.Error("CaptureScreen: there is no screen to capture");
+    co_return;
+  }
+  const std::optional<RgbImage> image = screen->ReadPixels();
+  if (!image) {
+    log.Error("CaptureScreen: " + screen->lastError());
+    co_return;
+  }
+  const std::optional<std::vector<std::uint8_t>> png = EncodePng(*image);
+  if (!png) {
+    log.Error("CaptureScreen: cannot encode the screen as PNG");
+    co_return;
+  }
+  if (!Settings::control) {
+    log.Error("CaptureScreen: no level is selected (the scene has no Settings)");
+    co_return;
+  }
+  const std::string path =
+      engine().assetsDir() + "/Level" + std::to_string(Settings::control->SelectedLevel) + ".png";
+  if (const std::error_code error = RealFileOps().WriteFile(path, *png)) {
+    log.Error("CaptureScreen: cannot write " + path + ": " + error.message());
+    co_return;
+  }
+  log.Info("CaptureScreen: saved " + path);
+}
+
+}  // namespace ideora

@@ -1,0 +1,90 @@
+#include "platform/ads/ad_config.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace ideora {
+namespace {
+
+std::optional<AdFill> ParseFill(std::string_view text) {
+  if (text == "always") return AdFill::Always;
+  if (text == "never") return AdFill::Never;
+  if (text == "every other") return AdFill::EveryOther;
+  return std::nullopt;
+}
+
+// The slow mode's loads: long enough to tap Next before one finishes.
+constexpr double kSlowLoadSeconds = 6.0;
+
+}  // namespace
+
+AdConfig ReadAdConfig(const std::string& path, std::string* problem) {
+  AdConfig config;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return config;  // no file: the defaults
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!j.is_object()) {
+    if (problem) *problem = "ad config " + path + " is not a JSON object; default ads";
+    return config;
+  }
+  AdConfig read = config;
+  try {
+    read.enabled = j.value("enabled", read.enabled);
+    read.bannerUnitId = j.value("bannerUnitId", read.bannerUnitId);
+    read.interstitialUnitId = j.value("interstitialUnitId", read.interstitialUnitId);
+    read.rewardedPlacement = j.value("rewardedPlacement", read.rewardedPlacement);
+    read.loadDelaySeconds = j.value("loadDelaySeconds", read.loadDelaySeconds);
+    read.closeButtonDelaySeconds = j.value("closeButtonDelaySeconds", read.closeButtonDelaySeconds);
+    read.videoSeconds = j.value("videoSeconds", read.videoSeconds);
+    if (j.contains("houseAds")) {
+      read.houseAds.clear();
+      for (const auto& ad : j.at("houseAds"))
+        read.houseAds.push_back({ad.value("sprite", std::string()), ad.value("tip", std::string())});
+    }
+    const std::string fill = j.value("fill", std::string("always"));
+    const std::optional<AdFill> parsed = ParseFill(fill);
+    if (!parsed) throw std::invalid_argument("fill '" + fill + "' is none of always, never, every other");
+    read.fill = *parsed;
+    if (read.loadDelaySeconds < 0 || read.closeButtonDelaySeconds < 0 || read.videoSeconds <= 0)
+      throw std::invalid_argument("delays must not be negative and videoSeconds must be positive");
+  } catch (const std::exception& e) {
+    if (problem) *problem = "ad config " + path + ": " + e.what() + "; default ads";
+    return config;
+  }
+  return read;
+}
+
+bool ApplyAdMode(AdConfig& config, std::string_view mode) {
+  if (mode == "off") {
+    config.enabled = false;
+  } else if (mode == "instant") {
+    config.enabled = true;
+    config.loadDelaySeconds = 0;
+    config.fill = AdFill::Always;
+  } else if (mode == "slow") {
+    config.enabled = true;
+    config.loadDelaySeconds = kSlowLoadSeconds;
+    config.fill = AdFill::Always;
+  } else if (mode == "fail") {
+    config.enabled = true;
+    config.fill = AdFill::Never;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+AdConfig LoadAdConfig(const std::string& assetsDir, std::string* problem) {
+  AdConfig config = ReadAdConfig(assetsDir + "/ads.json", problem);
+  if (const char* mode = std::getenv("IDEORA_ADS"); mode && *mode) {
+    if (!ApplyAdMode(config, mode) && problem)
+      *problem = std::string("IDEORA_ADS=") + mode + " is none of off, instant, slow, fail; ignored";
+  }
+  return config;
+}
+
+}  // namespace ideora

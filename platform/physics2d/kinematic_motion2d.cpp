@@ -1,0 +1,43 @@
+#include "platform/physics2d/kinematic_motion2d.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace ideora {
+namespace {
+
+constexpr double kTau = 2 * std::numbers::pi;
+
+}  // namespace
+
+void KinematicMotion2D::Fields(FieldVisitor& v) {
+  v.Field("travel", travel_);
+  v.Field("period", period_);
+  v.Field("phase", phase_);
+  v.Field("angularSpeed", angularSpeed_);
+}
+
+void KinematicMotion2D::Start() {
+  Rigidbody2D* rb = gameObject().GetComponent<Rigidbody2D>();
+  if (rb) rb->SetKinematic(true);
+  start_ = transform().position().xy();
+}
+
+void KinematicMotion2D::FixedUpdate() {
+  Rigidbody2D* rb = gameObject().GetComponent<Rigidbody2D>();
+  if (!rb || period_ <= 0) return;
+  const double dt = engine().time().fixedDeltaTime;
+  elapsed_ += dt;
+  // Aim at where the path says the body is at the end of this step.
+  const double turn = kTau * (elapsed_ / period_ + phase_);
+  const float along = static_cast<float>((1 - std::cos(turn)) / 2);
+  const Vec2 next = start_ + travel_ * along;
+  rb->SetVelocity((next - rb->position()) / static_cast<float>(dt));
+  rb->SetAngularVelocity(angularSpeed_ * std::numbers::pi_v<float> / 180);
+}
+
+}  // namespace ideora

@@ -1,0 +1,27 @@
+#pragma once
+// Moves a kinematic body on its own: back and forth along `travel` and back
+// again once every `period` seconds (easing at the ends, like a pendulum), and
+// turning at `angularSpeed`. It moves by velocity, so what it meets is pushed,
+// not teleported through. Moving platforms, sweeping arms, spinning blades.
+#include "platform/scene/component.h"
+
+namespace ideora {
+
+class KinematicMotion2D final : public ComponentOf<KinematicMotion2D> {
+ public:
+  static constexpr const char* kTypeName = "KinematicMotion2D";
+
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  Vec2 travel_{};          // world units from the start to the far end
+  float period_ = 4;       // seconds for the way there and back
+  float phase_ = 0;        // 0…1: where in its period it starts
+  float angularSpeed_ = 0; // degrees per second, anticlockwise positive
+  Vec2 start_{};
+  double elapsed_ = 0;
+};
+
+}  // namespace ideora

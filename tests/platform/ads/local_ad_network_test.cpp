@@ -1,0 +1,193 @@
+// The local ad network on its own: what it delivers and when, the rewarded
+// video's countdown and outcomes, banner sizes and the configuration.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/ads/local_ad_network.h"
+#include "platform/input/input.h"
+#include "tests/support/temp_dir.h"
+
+namespace ideora {
+namespace {
+
+AdConfig Config(double delay, AdFill fill = AdFill::Always) {
+  AdConfig c;
+  c.loadDelaySeconds = delay;
+  c.fill = fill;
+  c.videoSeconds = 3;
+  return c;
+}
+
+Vec2 Middle(Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+TEST(LocalAdNetwork, NothingIsDeliveredInsideTheCallThatCausedIt) {
+  LocalAdNetwork ads(Config(0));
+  std::vector<std::string> seen;
+  ads.banners().Initialize([&](const InitializationStatus&) { seen.push_back("started"); });
+  auto interstitial = ads.CreateInterstitial("unit");
+  interstitial->events.OnAdLoaded += [&](const void*, const EventArgs&) { seen.push_back("loaded"); };
+  interstitial->LoadAd(AdRequest::Builder().Build());
+  EXPECT_TRUE(seen.empty());
+  EXPECT_FALSE(interstitial->IsLoaded());
+  ads.Deliver(0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"started", "loaded"}));
+  interstitial->Show();
+  EXPECT_EQ(seen.size(), 2u) << "the opening event waits for the next delivery";
+}
+
+TEST(LocalAdNetwork, LoadsTakeTheConfiguredTimeAndFillAsConfigured) {
+  struct Case {
+    AdFill fill;
+    std::vector<bool> loaded;  // of four loads in a row
+  };
+  for (const Case& c : {Case{AdFill::Always, {true, true, true, true}}, Case{AdFill::Never, {false, false, false, false}},
+                        Case{AdFill::EveryOther, {true, false, true, false}}}) {
+    LocalAdNetwork ads(Config(1.0, c.fill));
+    std::vector<bool> loaded;
+    std::vector<std::string> messages;
+    for (int i = 0; i < 4; ++i) {
+      auto ad = ads.CreateInterstitial("unit");
+      ad->events.OnAdFailedToLoad += [&](const void*, const AdFailedToLoadEventArgs& e) { messages.push_back(e.Message); };
+      ads.Deliver(i * 2);
+      ad->LoadAd({});
+      ads.Deliver(i * 2 + 0.9);
+      EXPECT_FALSE(ad->IsLoaded()) << "still loading";
+      ads.Deliver(i * 2 + 1.0);
+      loaded.push_back(ad->IsLoaded());
+    }
+    EXPECT_EQ(loaded, c.loaded);
+    for (const std::string& m : messages) EXPECT_FALSE(m.empty());
+  }
+}
+
+TEST(LocalAdNetwork, TheRewardedVideoCountsDownAndReportsHowItEnded) {
+  struct Case {
+    const char* name;
+    bool skip;
+    ShowResult expected;
+  };
+  for (const Case& c : {Case{"skipped", true, ShowResult::Skipped}, Case{"watched", false, ShowResult::Finished}}) {
+    SCOPED_TRACE(c.name);
+    LocalAdNetwork ads(Config(0));
+    Input input;
+    ads.rewarded().Initialize("rewardedVideo");
+    EXPECT_FALSE(ads.IsReady("rewardedVideo"));
+    ads.Deliver(0);
+    ASSERT_TRUE(ads.IsReady("rewardedVideo"));
+    EXPECT_FALSE(ads.IsReady("another placement"));
+    std::vector<ShowResult> results;
+    ads.Show("rewardedVideo", {[&](ShowResult r) { results.push_back(r); }});
+    EXPECT_EQ(ads.screen(), AdScreen::Video);
+    EXPECT_FALSE(ads.IsReady("rewardedVideo")) << "one video at a time";
+    std::vector<int> countdown;
+    for (double t = 0; t < 3; t += 0.5) {
+      ads.Deliver(t);
+      countdown.push_back(ads.videoSecondsLeft());
+    }
+    EXPECT_EQ(countdown, (std::vector<int>{3, 3, 2, 2, 1, 1}));
+    EXPECT_FALSE(ads.closeButtonRect(720, 1280)) << "no close button while it plays";
+    if (c.skip) {
+      ads.ProcessTap(Middle(*ads.skipButtonRect(720, 1280)), 720, 1280);
+    } else {
+      ads.Deliver(3.0);
+      EXPECT_EQ(ads.screen(), AdScreen::VideoFinished);
+      EXPECT_FALSE(ads.skipButtonRect(720, 1280));
+      ads.ProcessTap(Middle(*ads.closeButtonRect(720, 1280)), 720, 1280);
+    }
+    EXPECT_EQ(ads.screen(), AdScreen::None);
+    EXPECT_TRUE(results.empty());
+    ads.Deliver(3.1);
+    EXPECT_EQ(results, std::vector<ShowResult>{c.expected});
+    ads.Deliver(3.2);
+    EXPECT_TRUE(ads.IsReady("rewardedVideo")) << "the next video loads after one ends";
+  }
+}
+
+TEST(LocalAdNetwork, AShowWithNoVideoReadyFailsThroughTheCallback) {
+  LocalAdNetwork ads(Config(0, AdFill::Never));
+  ads.rewarded().Initialize("rewardedVideo");
+  ads.Deliver(0);
+  std::vector<ShowResult> results;
+  ads.Show("rewardedVideo", {[&](ShowResult r) { results.push_back(r); }});
+  EXPECT_EQ(ads.screen(), AdScreen::None);
+  ads.Deliver(0.1);
+  EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
+}
+
+TEST(LocalAdNetwork, TheBannerHeightFollowsTheScreen) {
+  struct Case {
+    int w, h, height;
+  };
+  for (const Case& c : {Case{720, 1280, 100}, Case{1080, 1920, 150}, Case{1024, 768, 68}, Case{320, 480, 44},
+                        Case{1440, 3120, 360}}) {
+    EXPECT_EQ(LocalAdNetwork::BannerHeight(c.w, c.h), c.height) << c.w << "x" << c.h;
+  }
+}
+
+TEST(AdConfig, ModesOverrideTheFile) {
+  struct Case {
+    const char* mode;
+    bool accepted, enabled;
+    double delay;
+    AdFill fill;
+  };
+  const Case cases[] = {
+      {"off", true, false, 1.5, AdFill::EveryOther},   {"instant", true, true, 0, AdFill::Always},
+      {"slow", true, true, 6, AdFill::Always},         {"fail", true, true, 1.5, AdFill::Never},
+      {"sometimes", false, true, 1.5, AdFill::EveryOther}, {"", false, true, 1.5, AdFill::EveryOther},
+  };
+  for (const Case& c : cases) {
+    AdConfig config;
+    config.loadDelaySeconds = 1.5;
+    config.fill = AdFill::EveryOther;
+    EXPECT_EQ(ApplyAdMode(config, c.mode), c.accepted) << c.mode;
+    EXPECT_EQ(config.enabled, c.enabled) << c.mode;
+    EXPECT_EQ(config.loadDelaySeconds, c.delay) << c.mode;
+    EXPECT_EQ(config.fill, c.fill) << c.mode;
+  }
+}
+
+TEST(AdConfig, TheFileIsReadAndABrokenOneFallsBackToTheDefaults) {
+  testing::TempDir dir;
+  struct Case {
+    const char* text;
+    bool problem;
+    double delay;
+    AdFill fill;
+    const char* bannerUnit;
+  };
+  const Case cases[] = {
+      {R"({"bannerUnitId": "b1", "loadDelaySeconds": 2.5, "fill": "every other"})", false, 2.5, AdFill::EveryOther, "b1"},
+      {R"({"fill": "sometimes"})", true, 1.0, AdFill::Always, "house-banner"},
+      {R"({"loadDelaySeconds": -1})", true, 1.0, AdFill::Always, "house-banner"},
+      {R"({"loadDelaySeconds": "soon"})", true, 1.0, AdFill::Always, "house-banner"},
+      {"[1, 2]", true, 1.0, AdFill::Always, "house-banner"},
+      {"{", true, 1.0, AdFill::Always, "house-banner"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / "ads.json") << c.text;
+    std::string problem;
+    const AdConfig config = ReadAdConfig(dir / "ads.json", &problem);
+    EXPECT_EQ(!problem.empty(), c.problem) << c.text << ": " << problem;
+    EXPECT_EQ(config.loadDelaySeconds, c.delay) << c.text;
+    EXPECT_EQ(config.fill, c.fill) << c.text;
+    EXPECT_EQ(config.bannerUnitId, c.bannerUnit) << c.text;
+  }
+  std::string problem;
+  ReadAdConfig(dir / "missing.json", &problem);
+  EXPECT_TRUE(problem.empty()) << "no file: the defaults";
+}
+
+TEST(AdConfig, TheShippedFileIsValid) {
+  std::string problem;
+  const AdConfig config = ReadAdConfig(IDEORA_SOURCE_DIR "/assets/ads.json", &problem);
+  EXPECT_TRUE(problem.empty()) << problem;
+  EXPECT_TRUE(config.enabled);
+  EXPECT_EQ(config.rewardedPlacement, "rewardedVideo");
+  EXPECT_FALSE(config.houseAds.empty());
+  EXPECT_NE(config.bannerUnitId, config.interstitialUnitId);
+}
+
+}  // namespace
+}  // namespace ideora
