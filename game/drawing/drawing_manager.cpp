@@ -172,10 +172,24 @@ void DrawingManager::Update() {
     if (mousePointer)
       if (auto* joint = mousePointer->GetComponent<TargetJoint2D>()) joint->SetTarget(world.xy());
   }
-  // Each phase reads the first touch anew, so at most one acts per frame.
-  if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began) TouchBegan(world);
-  if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Moved) TouchMoved(world);
-  if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended) TouchEnded();
+  // A stroke belongs to the finger that began it as the first touch. Another
+  // finger that becomes the first touch when it lifts never saw its own
+  // begin here, so it neither extends nor ends anything.
+  if (input.touchCount() > 0) {
+    const Touch& touch = input.GetTouch(0);
+    if (touch.phase == TouchPhase::Began) {
+      strokeFinger_ = touch.fingerId;
+      TouchBegan(world);
+    } else if (strokeFinger_ == touch.fingerId) {
+      if (touch.phase == TouchPhase::Moved) TouchMoved(world);
+      // Taken away by the system, the touch ends its stroke as a lift does:
+      // otherwise the stroke stays half made and the next touch is blocked.
+      if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        strokeFinger_.reset();
+        TouchEnded();
+      }
+    }
+  }
   CheckCompletion();
 }
 
@@ -358,7 +372,9 @@ void DrawingManager::TouchEnded() {
   }
   canDraw = true;
   FreezeMoving::freeze = false;
-  if (!fixedPosition && clone && !clone->destroyPending()) clone->AddComponent<FreezeMoving>();
+  // A touch that did not draw ends here too: the last body keeps the one it has.
+  if (!fixedPosition && clone && !clone->destroyPending() && !clone->GetComponent<FreezeMoving>())
+    clone->AddComponent<FreezeMoving>();
 }
 
 void DrawingManager::CheckCompletion() {
@@ -391,10 +407,20 @@ void DrawingManager::ResetSettings() {
 
 void DrawingManager::LoadScene(const std::string& name) { engine().scenes().LoadScene(name); }
 
+// The level number names the scene that is played and scored, so it only
+// changes when that scene can open; otherwise the level stays as it is.
+bool DrawingManager::CanOpen(const std::string& scene) {
+  const std::string why = engine().scenes().CannotLoad(scene);
+  if (!why.empty()) engine().log().Error(why);
+  return why.empty();
+}
+
 void DrawingManager::NextLevel() {
   Settings& settings = *Settings::control;
+  const std::int32_t next = settings.SelectedLevel < Settings::kLevelCount ? settings.SelectedLevel + 1 : 1;
+  if (!CanOpen("Level" + std::to_string(next))) return;
   settings.IsReload = false;
-  settings.SelectedLevel = settings.SelectedLevel < Settings::kLevelCount ? settings.SelectedLevel + 1 : 1;
+  settings.SelectedLevel = next;
   ResetSettings();
   AdControl::ShowInterstitialHook();
   LoadScene("Level" + std::to_string(settings.SelectedLevel));
@@ -402,6 +428,7 @@ void DrawingManager::NextLevel() {
 
 void DrawingManager::Reload() {
   Settings& settings = *Settings::control;
+  if (!CanOpen("Level" + std::to_string(settings.SelectedLevel))) return;
   settings.IsReload = true;
   ResetSettings();
   LoadScene("Level" + std::to_string(settings.SelectedLevel));
@@ -409,6 +436,7 @@ void DrawingManager::Reload() {
 
 void DrawingManager::Menu() {
   Settings& settings = *Settings::control;
+  if (!CanOpen("Start")) return;
   settings.IsReload = false;
   settings.isFromGame = true;
   ResetSettings();

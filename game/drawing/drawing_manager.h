@@ -5,6 +5,7 @@
 // when the finger lifts, and scores the level once a goal is met.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,12 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   Vec3 LinePointOfPointer() const;
   Vec2 StrokePointOfPointer() const;
   void SetCounters(std::int32_t value);
+  // False, with the reason logged, for a scene that cannot be opened.
+  bool CanOpen(const std::string& scene);
   void LoadScene(const std::string& name);
+
+  // The finger whose touch began the current stroke, while it is down.
+  std::optional<int> strokeFinger_;
 };
 
 }  // namespace ideora

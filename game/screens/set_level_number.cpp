@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/screens/level_not_opened.h"
 #include "game/state/settings.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
@@ -13,6 +14,7 @@ namespace ideora {
 void setLevelNumber::Fields(FieldVisitor& v) {
   v.Field("StatusBar", StatusBar);
   v.Field("StatusPrecess", StatusPrecess);
+  v.Field("NotOpened", NotOpened);
   v.Method("startLevel", [this] { startLevel(); });
 }
 
@@ -32,6 +34,7 @@ void setLevelNumber::Start() {
 }
 
 void setLevelNumber::startLevel() {
+  if (engine().scenes().loadingInBackground()) return;  // another level is on its way
   const std::string number = NumberText(gameObject().name());
   int n = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
@@ -39,9 +42,17 @@ void setLevelNumber::startLevel() {
     engine().log().Error("'" + gameObject().name() + "' names no level");
     return;
   }
+  if (const std::string why = engine().scenes().CannotLoad("Level" + number); !why.empty()) {
+    engine().log().Error(why);
+    SayNotOpened(number);
+    return;
+  }
+  if (NotOpened) NotOpened->gameObject().SetActive(false);
   Settings& settings = *Settings::control;
+  previousLevel_ = settings.SelectedLevel;
   settings.SelectedLevel = n;
-  if (n >= 1 && static_cast<size_t>(n) <= settings.leveldata.size() && settings.leveldata[n - 1] == -2) {
+  markedOpened_ = n >= 1 && static_cast<size_t>(n) <= settings.leveldata.size() && settings.leveldata[n - 1] == -2;
+  if (markedOpened_) {
     settings.leveldata[n - 1] = -1;
     settings.Save();
   }
@@ -52,6 +63,23 @@ void setLevelNumber::startLevel() {
 Routine setLevelNumber::LoadALevel() {
   async = engine().scenes().LoadSceneAsync("Level" + std::to_string(Settings::control->SelectedLevel));
   co_await WaitForLoad(async);
+  if (!async->failed) co_return;  // not reached when the level opened: the menu went with it
+  // Refused once read: nothing of the tap stays.
+  Settings& settings = *Settings::control;
+  if (markedOpened_) {
+    settings.leveldata[settings.SelectedLevel - 1] = -2;
+    settings.Save();
+  }
+  settings.SelectedLevel = previousLevel_;
+  async.reset();
+  if (StatusBar) StatusBar->SetActive(false);
+  SayNotOpened(NumberText(gameObject().name()));
+}
+
+void setLevelNumber::SayNotOpened(const std::string& number) {
+  if (!NotOpened) return;
+  NotOpened->SetText(LevelNotOpenedText(SystemLanguage(), number));
+  NotOpened->gameObject().SetActive(true);
 }
 
 void setLevelNumber::Update() {

@@ -1,6 +1,9 @@
 #pragma once
 // A level button of the menu's grid, named "Level (n)": shows its number and
-// thumbnail, and opens the level behind a loading bar.
+// thumbnail, and opens the level behind a loading bar. While one level loads,
+// taps on level buttons do nothing, so the level that opens is the one that
+// is selected and scored; a level that cannot open says so on `NotOpened`.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +13,8 @@
 #include "platform/scene/routine.h"
 
 namespace ideora {
+
+class Text;
 
 class setLevelNumber final : public ComponentOf<setLevelNumber> {
  public:
@@ -27,10 +32,15 @@ class setLevelNumber final : public ComponentOf<setLevelNumber> {
 
   Ref<GameObject> StatusBar;
   Ref<GameObject> StatusPrecess;
+  Ref<Text> NotOpened;
 
  private:
   Routine LoadALevel();
+  void SayNotOpened(const std::string& number);
   std::shared_ptr<LoadOperation> async;
+  // What the tap changed, put back if the level does not open after all.
+  std::int32_t previousLevel_ = 0;
+  bool markedOpened_ = false;
 };
 
 }  // namespace ideora

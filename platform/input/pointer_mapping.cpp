@@ -53,6 +53,11 @@ void PointerMapping::FingerCancel(Input& input, DeviceFinger finger) {
   held_.erase(it);
 }
 
+void PointerMapping::CancelAll(Input& input) {
+  for (const HeldTouch& t : held_) input.FingerCancel(t.fingerId);
+  held_.clear();
+}
+
 void PointerMapping::MouseMove(Input& input, Vec2 position) {
   input.MouseMove(position);
   if (auto it = Find(std::nullopt); it != held_.end()) input.FingerMove(it->fingerId, position);

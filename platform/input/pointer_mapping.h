@@ -30,6 +30,9 @@ class PointerMapping {
   void FingerMove(Input& input, DeviceFinger finger, Vec2 position);
   void FingerUp(Input& input, DeviceFinger finger, Vec2 position);
   void FingerCancel(Input& input, DeviceFinger finger);
+  // The system took every touch away (the window lost focus, the app went to
+  // the background): each held touch, the mouse's too, is cancelled.
+  void CancelAll(Input& input);
   void MouseMove(Input& input, Vec2 position);
   void MouseButton(Input& input, int button, bool down, Vec2 position);
 

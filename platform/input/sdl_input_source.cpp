@@ -126,6 +126,13 @@ bool SdlInputSource::Handle(const SDL_Event& event, Input& input) {
       }
       break;
     }
+    // No lift ever comes for the fingers held when the system takes them.
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointers_.CancelAll(input);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      pointers_.CancelAll(input);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.repeat) break;  // held keys are GetKey, not new presses

@@ -36,15 +36,10 @@ void Collider2D::OnEnable() {
   // else: the body is created later in this same activation and attaches us.
 }
 
-void Collider2D::OnDisable() {
-  Detach();
-  engine().physics().Unregister(*this);
-}
+// Physics drops the shapes along with every pair that names this collider.
+void Collider2D::OnDisable() { engine().physics().Unregister(*this); }
 
-void Collider2D::OnDestroy() {
-  Detach();
-  engine().physics().Unregister(*this);
-}
+void Collider2D::OnDestroy() { engine().physics().Unregister(*this); }
 
 void Collider2D::OnLayerChanged() {
   for (b2Fixture* f : fixtures_) f->Refilter();

@@ -114,9 +114,26 @@ void Physics2D::DefineMaterial(std::string name, PhysicsMaterial2D material) {
 void Physics2D::Register(Rigidbody2D& b) { bodies_.push_back(&b); }
 void Physics2D::Unregister(Rigidbody2D& b) { std::erase(bodies_, &b); }
 void Physics2D::Register(Collider2D& c) { colliders_.push_back(&c); }
+
+// Whatever order destroys, disables, rebuilds and scene switches come in, no
+// pair may outlive its collider: a pair kept past it is read after the free.
 void Physics2D::Unregister(Collider2D& c) {
   std::erase(colliders_, &c);
+  // From here on the collider's contacts end for good, rebuilt or not.
   rebuildColliders_.erase(&c);
+  const auto involves = [&c](const PairKey& key) { return key.a == &c || key.b == &c; };
+  for (auto it = rebuilding_.begin(); it != rebuilding_.end();) {
+    if (!involves(*it)) { ++it; continue; }
+    Emit(*it, false);
+    it = rebuilding_.erase(it);
+  }
+  c.Detach();  // its shapes go now, so their contacts are told while it still exists
+  for (auto it = touching_.begin(); it != touching_.end();) {
+    if (!involves(it->first)) { ++it; continue; }
+    Emit(it->first, false);
+    it = touching_.erase(it);
+  }
+  if (!stepping_) DeliverEvents();
 }
 void Physics2D::Register(PhysicsJoint& j) { joints_.push_back(&j); }
 void Physics2D::Unregister(PhysicsJoint& j) { std::erase(joints_, &j); }
@@ -200,6 +217,10 @@ void Physics2D::Step(float dt) {
 }
 
 void Physics2D::DeliverEvents() {
+  // A scene being left hears nothing more. The events wait: if the switch
+  // fails they are told as usual; if it happens, those of the objects that
+  // went are dropped with them.
+  if (engine_.scene().leaving()) return;
   auto events = std::move(events_);
   events_.clear();
   for (const Event& e : events) {

@@ -75,6 +75,8 @@ class Physics2D {
   void Register(Rigidbody2D& body);
   void Unregister(Rigidbody2D& body);
   void Register(Collider2D& collider);
+  // Takes the collider's shapes out of the world and forgets every pair that
+  // names it; its contacts still open (also those paused by a rebuild) end now.
   void Unregister(Collider2D& collider);
   void Register(PhysicsJoint& joint);
   void Unregister(PhysicsJoint& joint);

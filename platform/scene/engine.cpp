@@ -113,12 +113,12 @@ void Engine::Frame(float deltaSeconds) {
   scene_->ForEachActiveComponent([&](Component& c) {
     if (c.started_) Guard(c, [&] { c.Update(); });
   }, Component::kUpdate);
-  routines_.ResumeFrame(time_.time, time_.frameCount);
+  routines_.ResumeFrame(time_.time, time_.frameCount, scene_->leaving());
   scene_->ForEachActiveComponent([&](Component& c) {
     if (c.started_) Guard(c, [&] { c.LateUpdate(); });
   }, Component::kLateUpdate);
   Render();
-  routines_.ResumeEndOfFrame(time_.time, time_.frameCount);
+  routines_.ResumeEndOfFrame(time_.time, time_.frameCount, scene_->leaving());
   scene_->FlushDestroys();
   inFrame_ = false;  // scene switches happen here, between frames
   scenes_->AdvanceBackgroundLoad();

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/load_operation.h"
 
 namespace ideora {
@@ -71,14 +72,16 @@ bool RoutineScheduler::Step(Entry& entry, double now, long long frame) {
   return true;
 }
 
-void RoutineScheduler::Resume(bool endOfFrame, double now, long long frame) {
+void RoutineScheduler::Resume(bool endOfFrame, double now, long long frame, bool sceneLeaving) {
   resuming_ = true;
   // `entries_` does not grow while resuming (new routines wait in `started_`),
   // so indices stay valid; stopped routines are nulled and swept afterwards.
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (!e.handle) continue;
-    if (e.owner.expired()) { e.handle.destroy(); e.handle = {}; continue; }
+    const auto owner = e.owner.lock();
+    if (!owner) { e.handle.destroy(); e.handle = {}; continue; }
+    if (sceneLeaving && !owner->gameObject().persistent()) continue;
     if (!Ready(e, endOfFrame, now, frame)) continue;
     running_ = e.handle;
     runningStopped_ = false;
@@ -92,8 +95,12 @@ void RoutineScheduler::Resume(bool endOfFrame, double now, long long frame) {
   started_.clear();
 }
 
-void RoutineScheduler::ResumeFrame(double now, long long frame) { Resume(false, now, frame); }
-void RoutineScheduler::ResumeEndOfFrame(double now, long long frame) { Resume(true, now, frame); }
+void RoutineScheduler::ResumeFrame(double now, long long frame, bool sceneLeaving) {
+  Resume(false, now, frame, sceneLeaving);
+}
+void RoutineScheduler::ResumeEndOfFrame(double now, long long frame, bool sceneLeaving) {
+  Resume(true, now, frame, sceneLeaving);
+}
 
 void RoutineScheduler::StopAll(const Component& owner) {
   auto stop = [&](std::vector<Entry>& list) {

@@ -84,10 +84,12 @@ class RoutineScheduler {
 
   // `now` is the game time the routine's relative waits count from.
   void Start(Component& owner, Routine routine, double now, long long frame);
-  // After Update: resumes routines whose wait (seconds, next frame, load) is over.
-  void ResumeFrame(double now, long long frame);
+  // After Update: resumes routines whose wait (seconds, next frame, load) is
+  // over. While the scene is being left, only routines of objects that
+  // survive loads run; the others wait (and end with their scene).
+  void ResumeFrame(double now, long long frame, bool sceneLeaving = false);
   // After rendering: resumes routines waiting for the end of the frame.
-  void ResumeEndOfFrame(double now, long long frame);
+  void ResumeEndOfFrame(double now, long long frame, bool sceneLeaving = false);
   // Ends every routine of `owner` (its component is going away).
   void StopAll(const Component& owner);
   size_t count() const { return entries_.size(); }
@@ -100,7 +102,7 @@ class RoutineScheduler {
     double resumeAt = 0;
     long long frameStarted = 0;
   };
-  void Resume(bool endOfFrame, double now, long long frame);
+  void Resume(bool endOfFrame, double now, long long frame, bool sceneLeaving);
   // Runs one step; false once the routine has ended (or failed).
   bool Step(Entry& entry, double now, long long frame);
   void Schedule(Entry& entry, double now, long long frame);

@@ -202,11 +202,13 @@ void Scene::FlushDestroys() {
 
 void Scene::ClearForLoad(std::string newName) {
   name_ = std::move(newName);
+  leaving_ = true;  // contacts that end as the objects go are told to no one
   std::vector<std::shared_ptr<GameObject>> roots;
   for (const auto& o : objects_)
     if (!o->transform().parent() && !o->persistent_) roots.push_back(o);
   for (auto& r : roots) Remove(*r);
   destroyQueue_.clear();
+  leaving_ = false;
 }
 
 void Scene::DestroyAll() {

@@ -37,6 +37,13 @@ class Scene {
   GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation);
   GameObject& Instantiate(const GameObject& original);
 
+  // The running scene is being left: a switch was asked for in this frame or
+  // is under way. From then on none of its contacts or routines reach it
+  // (objects that survive loads go on), so nothing it does lands in the next
+  // scene. A switch that fails leaves it running as before.
+  bool leaving() const { return leaving_; }
+  void SetLeaving(bool leaving) { leaving_ = leaving; }
+
   // Deferred: the object and its children go at the frame's destroy point.
   void Destroy(GameObject& object);
   void DontDestroyOnLoad(GameObject& object);
@@ -93,6 +100,7 @@ class Scene {
   std::vector<std::weak_ptr<Component>> unstarted_;
   std::vector<Component*> phase_;  // reused by ForEachActiveComponent
   std::uint64_t revision_ = 0;
+  bool leaving_ = false;
 };
 
 template <class Fn>

@@ -1,6 +1,7 @@
 #include "platform/scene/scene_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <future>
 
 #include "platform/scene/engine.h"
@@ -43,20 +44,41 @@ std::string SceneManager::ScenePath(std::string_view name) const {
   return engine_.assetsDir() + "/scenes/" + std::string(name) + ".json";
 }
 
+std::string SceneManager::CannotLoad(std::string_view name) const {
+  if (!IsSceneName(name) || (!engine_.project().scenes.empty() && !engine_.project().HasScene(name)))
+    return "Scene '" + std::string(name) + "' is not in the build";
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ScenePath(name), error))
+    return ScenePath(name) + ": cannot be read";
+  return "";
+}
+
 void SceneManager::LoadScene(std::string_view name) {
+  if (const std::string why = CannotLoad(name); !why.empty()) {
+    engine_.log().Error(why);
+    return;
+  }
   pendingName_ = std::string(name);
   pending_ = true;
+  engine_.scene().SetLeaving(true);
+}
+
+void SceneManager::CancelBackground() {
+  if (!background_) return;
+  if (background_->parse.valid()) background_->parse.wait();
+  background_->op->failed = background_->op->isDone = true;
+  background_.reset();
 }
 
 std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(std::string_view name) {
   auto op = std::make_shared<LoadOperation>();
   op->sceneName = std::string(name);
-  if (!IsSceneName(name) || (!engine_.project().scenes.empty() && !engine_.project().HasScene(name))) {
-    engine_.log().Error("Scene '" + std::string(name) + "' is not in the build");
+  if (const std::string why = CannotLoad(name); !why.empty()) {
+    engine_.log().Error(why);
     op->failed = op->isDone = true;
     return op;
   }
-  if (background_ && background_->parse.valid()) background_->parse.wait();
+  CancelBackground();
   background_ = std::make_unique<Background>();
   background_->op = op;
   auto* bg = background_.get();
@@ -98,6 +120,7 @@ void SceneManager::AdvanceBackgroundLoad() {
 }
 
 bool SceneManager::Activate(std::string_view name, SceneBuild build) {
+  CancelBackground();  // asked for by the scene that goes now
   engine_.scene().ClearForLoad(std::string(name));
   engine_.scene().Adopt(std::move(build.objects));
   return true;
@@ -106,10 +129,10 @@ bool SceneManager::Activate(std::string_view name, SceneBuild build) {
 bool SceneManager::LoadNow(std::string_view name) {
   if (engine_.inFrame()) {  // objects of the running phase must outlive it
     LoadScene(name);
-    return true;
+    return pending_ && pendingName_ == name;
   }
-  if (!IsSceneName(name) || (!engine_.project().scenes.empty() && !engine_.project().HasScene(name))) {
-    engine_.log().Error("Scene '" + std::string(name) + "' is not in the build");
+  if (const std::string why = CannotLoad(name); !why.empty()) {
+    engine_.log().Error(why);
     return false;
   }
   std::string error;
@@ -140,7 +163,8 @@ bool SceneManager::LoadNowFromJson(std::string_view name, std::string_view json)
 void SceneManager::ApplyPending() {
   if (pending_) {
     pending_ = false;
-    LoadNow(pendingName_);
+    // Refused once read: the scene that was leaving stays and goes on.
+    if (!LoadNow(pendingName_)) engine_.scene().SetLeaving(false);
     return;
   }
   if (background_ && background_->ready) {

@@ -19,12 +19,19 @@ class SceneManager {
 
   const std::string& activeSceneName() const;
 
-  // Switches at the end of this frame. An unknown or broken scene is logged
-  // and the current scene stays.
+  // Switches at the end of this frame; the running scene is leaving from now
+  // on. An unknown or broken scene is logged and the current scene stays.
+  // The last load asked for wins: it replaces a background load under way.
   void LoadScene(std::string_view name);
   // Starts reading at once; the switch happens at the end of the frame in
   // which every object is built.
   std::shared_ptr<LoadOperation> LoadSceneAsync(std::string_view name);
+  // A background load is reading or building.
+  bool loadingInBackground() const { return background_ != nullptr; }
+
+  // Why `name` cannot be loaded (not in the build, or no scene file); empty
+  // when it can. A file can still be refused once it is read.
+  std::string CannotLoad(std::string_view name) const;
 
   // Replaces the running scene right now (the first scene, tests). False with
   // the error logged when the scene cannot be loaded.
@@ -44,6 +51,8 @@ class SceneManager {
  private:
   struct Background;
   bool Activate(std::string_view name, SceneBuild build);
+  // Ends a background load that a later load replaced; it reports failure.
+  void CancelBackground();
 
   Engine& engine_;
   std::string pendingName_;

@@ -73,7 +73,7 @@ TEST_F(CompletionTest, ActionsClearTheLevelFlagsAndPickTheNextScene) {
     const char* scene;
     bool reload;
   };
-  const Case cases[] = {{"NextLevel", 39, 40, "Level40", false},
+  const Case cases[] = {{"NextLevel", 11, 12, "Level12", false},
                         {"NextLevel", 40, 1, "Level1", false},
                         {"Reload", 7, 7, "Level7", true},
                         {"Menu", 7, 7, "Start", false}};
@@ -88,6 +88,25 @@ TEST_F(CompletionTest, ActionsClearTheLevelFlagsAndPickTheNextScene) {
     EXPECT_EQ(settings().IsReload, c.reload) << c.action;
     EXPECT_EQ(settings().isFromGame, std::string(c.action) == "Menu") << c.action;
     EXPECT_FALSE(settings().isLevelCompleted || settings().isCountDown || settings().TargetCounts != 0);
+  }
+}
+
+TEST_F(CompletionTest, ANextOrReloadNamingAMissingSceneKeepsTheLevelAsItWas) {
+  struct Case {
+    const char* action;
+    int level;
+    const char* missing;
+  };
+  const Case cases[] = {{"NextLevel", 12, "Level13"}, {"NextLevel", 39, "Level40"}, {"Reload", 13, "Level13"}};
+  for (const Case& c : cases) {
+    settings().SelectedLevel = c.level;
+    settings().isLevelCompleted = true;
+    FindMethod(manager(), c.action)();
+    EXPECT_EQ(settings().SelectedLevel, c.level) << c.action;
+    EXPECT_EQ(engine.scenes().pendingScene(), "") << c.action;
+    EXPECT_THAT(engine.log().CapturedTexts().back(), HasSubstr(c.missing)) << c.action;
+    Run(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Level3") << c.action;
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "game/drawing/drawing_manager.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/start_control.h"
 #include "game/state/settings.h"
@@ -21,6 +23,7 @@ using ::testing::Contains;
 
 class MenuTest : public EngineTest {
  protected:
+  explicit MenuTest(ProjectSettings project = TestProject()) : EngineTest(std::move(project)) {}
   TempDir data;
   DataDirOverride dataDir{data.path()};
 
@@ -38,6 +41,46 @@ class MenuTest : public EngineTest {
     StartControl::control->ShowSelectLevelUI();
     Run(3);  // the routine waits one frame before it paints; the buttons start the frame after
   }
+  void Tap(int n) { Button(n).GetComponent<setLevelNumber>()->startLevel(); }
+  // A level missing from the build, or without a scene file (the build list
+  // is empty in most of these tests), is refused at the tap.
+  void ExpectALevelThatCannotBeOpenedSaysSo() {
+    OpenGrid();
+    settings().SelectedLevel = 5;
+    const std::string file = data / "IdeoraData.data";
+    std::filesystem::remove(file);
+    Tap(13);
+    Run(10);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Start");
+    EXPECT_FALSE(Object("Canvas/StatusBar").activeSelf()) << "the loading bar is hidden again";
+    GameObject& notice = Object("Canvas/NotOpened");
+    EXPECT_TRUE(notice.activeInHierarchy());
+    EXPECT_THAT(notice.GetComponent<Text>()->text(), ::testing::HasSubstr("13"));
+    EXPECT_EQ(settings().leveldata[12], -2) << "a level that never opened is not marked opened";
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(settings().SelectedLevel, 5);
+    // A level that exists still opens, and the notice goes.
+    Tap(1);
+    EXPECT_FALSE(notice.activeSelf());
+    RunWhileInMenu();
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Level1");
+    EXPECT_EQ(settings().SelectedLevel, 1);
+  }
+  // Frames until the menu is replaced (the file is read on a worker thread).
+  void RunWhileInMenu() {
+    for (long i = 0; i < 10'000'000 && engine.scenes().activeSceneName() == "Start"; ++i) Run(1);
+  }
+};
+
+// The project lists only the menu and level 1, as a build with fewer levels than buttons does.
+class ShortBuildMenuTest : public MenuTest {
+ protected:
+  static ProjectSettings ShortBuild() {
+    ProjectSettings p = TestProject();
+    p.scenes = {"Start", "Level1"};
+    return p;
+  }
+  ShortBuildMenuTest() : MenuTest(ShortBuild()) {}
 };
 
 TEST_F(MenuTest, TheGridIsPaintedFromTheProgressEntries) {
@@ -108,6 +151,74 @@ TEST_F(MenuTest, TheBarFillsWithTheLoadAndTheLevelReplacesTheMenu) {
   EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
   EXPECT_LE(widths.back(), 845.0f);
   EXPECT_GT(widths.back(), 845.0f * 0.5f);
+}
+
+TEST_F(MenuTest, LevelTapsDuringALoadAreIgnoredSoTheOpenedLevelIsTheScoredOne) {
+  for (const int second : {3, 13}) {  // a level that exists, one that does not
+    SCOPED_TRACE("second tap on level " + std::to_string(second));
+    ASSERT_TRUE(engine.scenes().LoadNow("Start"));
+    settings().leveldata.assign(Settings::kFreshEntries, -2);
+    Run(1);
+    OpenGrid();
+    Tap(1);
+    Run(1);
+    Tap(second);
+    RunWhileInMenu();
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Level1");
+    EXPECT_EQ(settings().SelectedLevel, 1);
+    EXPECT_EQ(settings().leveldata[0], -1);
+    EXPECT_EQ(settings().leveldata[second - 1], -2) << "the ignored tap opened nothing";
+    GameObject* manager = engine.scene().Find("DrawingManager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetComponent<DrawingManager>()->Title->text(), "L1");
+  }
+}
+
+TEST_F(MenuTest, ALevelWhoseFileCannotBeReadSaysItCouldNotBeOpened) { ExpectALevelThatCannotBeOpenedSaysSo(); }
+
+TEST_F(ShortBuildMenuTest, ALevelMissingFromTheBuildSaysItCouldNotBeOpened) {
+  ExpectALevelThatCannotBeOpenedSaysSo();
+}
+
+// The shipped scenes, and a Level13 that is refused once it is read.
+TEST(RefusedLevelTest, ALevelRefusedWhenReadPutsBackWhatTheTapChanged) {
+  namespace fs = std::filesystem;
+  TempDir assets;
+  fs::create_directories(assets / "scenes");
+  for (const auto& entry : fs::directory_iterator(IDEORA_SOURCE_DIR "/assets/scenes"))
+    fs::create_symlink(entry.path(), fs::path(assets / "scenes") / entry.path().filename());
+  {
+    std::ofstream(assets / "scenes/Level13.json") << R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})";
+  }
+  TempDir data;
+  DataDirOverride dataDir{data.path()};
+  Engine engine(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
+  engine.log().MuteStderr(true);
+  ASSERT_TRUE(engine.scenes().LoadNow("Start"));
+  engine.Frame(0.02f);
+  StartControl::control->ShowSelectLevelUI();
+  for (int i = 0; i < 3; ++i) engine.Frame(0.02f);
+  Settings& settings = *Settings::control;
+  settings.SelectedLevel = 5;
+  GameObject& button = *engine.scene().FindByPath("Canvas/SelectLevelUI/Grid/Level (13)");
+  button.GetComponent<setLevelNumber>()->startLevel();
+  // Until it is read, the tap does what it always does.
+  EXPECT_EQ(settings.SelectedLevel, 13);
+  EXPECT_EQ(settings.leveldata[12], -1);
+  // The file is read on a worker thread: frames go on until it was refused.
+  for (long i = 0; i < 10'000'000 && engine.scenes().loadingInBackground(); ++i) engine.Frame(0.02f);
+  engine.Frame(0.02f);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Start");
+  EXPECT_EQ(settings.SelectedLevel, 5);
+  EXPECT_EQ(settings.leveldata[12], -2);
+  EXPECT_FALSE(engine.scene().FindByPath("Canvas/StatusBar")->activeSelf());
+  EXPECT_TRUE(engine.scene().FindByPath("Canvas/NotOpened")->activeSelf());
+  // And the file says so too: a new run reads the level as never opened.
+  Engine restarted(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
+  restarted.log().MuteStderr(true);
+  engine.scene().DestroyAll();
+  ASSERT_TRUE(restarted.scenes().LoadNowFromJson("Start", R"({"objects": [{"name": "S", "components": [{"type": "Settings"}]}]})"));
+  EXPECT_EQ(Settings::control->leveldata[12], -2);
 }
 
 TEST_F(MenuTest, TheSoundSwitchSetsTheGameStateAndLogsIt) {

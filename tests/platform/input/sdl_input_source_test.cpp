@@ -47,6 +47,17 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID
   return e;
 }
 
+SDL_Event Event(Uint32 type) {
+  SDL_Event e{};
+  e.type = type;
+  return e;
+}
+SDL_Event WindowEvent(Uint8 what) {
+  SDL_Event e = Event(SDL_WINDOWEVENT);
+  e.window.event = what;
+  return e;
+}
+
 SDL_Event KeyboardKey(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
   SDL_Event e{};
   e.type = type;
@@ -112,6 +123,15 @@ TEST(SdlInputSourceTest, MouseAndFingersBecomeTouchesAndPrimaryReleases) {
         {Finger(SDL_FINGERUP, 77, 0.5f, 0.5f)}, {}},
        {"0 Began (50,100)", "0 Moved (100,200)", "0 Ended (100,200)", ""},
        {"", "", "up", ""}},
+      {"losing the window takes every touch away",
+       {{Finger(SDL_FINGERDOWN, 77, 0.25f, 0.75f)}, {Press(10, 20)}, {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, {}},
+       {"0 Began (50,100)", "0 Stationary (50,100); 1 Began (21,359)", "0 Canceled (50,100); 1 Canceled (21,359)", ""},
+       {"", "down held", "held", "held"}},
+      {"going to the background takes every touch away",
+       {{Finger(SDL_FINGERDOWN, 77, 0.25f, 0.75f)}, {Event(SDL_APP_WILLENTERBACKGROUND)},
+        {Finger(SDL_FINGERUP, 77, 0.25f, 0.75f)}, {Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f)}},
+       {"0 Began (50,100)", "0 Canceled (50,100)", "", "0 Began (100,200)"},
+       {"", "", "", ""}},
       {"events SDL made up from the other device are dropped",
        {{Press(10, 20, SDL_TOUCH_MOUSEID), Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}},
        {""},
