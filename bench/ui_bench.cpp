@@ -83,7 +83,10 @@ void BM_UiDrawMenu(benchmark::State& state) {
   MenuFixture menu;
   if (!menu.loaded) state.SkipWithError("menu did not load");
   const int before = menu.engine.ui().textTexturesRendered();
-  for (auto _ : state) menu.engine.ui().Draw(*menu.target);
+  for (auto _ : state) {
+    menu.engine.ui().Draw(*menu.target);
+    menu.target->Present();  // held drawing is only made when the frame ends
+  }
   if (menu.engine.ui().textTexturesRendered() != before) state.SkipWithError("labels were rendered again");
 }
 BENCHMARK(BM_UiDrawMenu)->Unit(benchmark::kMicrosecond);
@@ -114,6 +117,7 @@ void BM_RawPaintMenu(benchmark::State& state) {
       painter.FillRect({x + 10, y + 6, 100, 24}, {1, 0.8f, 0.2f, 1});
     }
     draw(count, 40, 1280 - 1200 - 60);
+    target->Present();
   }
 }
 BENCHMARK(BM_RawPaintMenu)->Unit(benchmark::kMicrosecond);
@@ -146,6 +150,7 @@ void BM_UiDrawMenuWithChangingCounter(benchmark::State& state) {
   for (auto _ : state) {
     count->SetText(std::to_string(++n) + "/40");
     menu.engine.ui().Draw(*menu.target);
+    menu.target->Present();
   }
 }
 BENCHMARK(BM_UiDrawMenuWithChangingCounter)->Unit(benchmark::kMicrosecond);

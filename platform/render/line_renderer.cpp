@@ -23,13 +23,36 @@ void LineRenderer::Fields(FieldVisitor& v) {
   if (points.size() != positions_.size() ||
       !std::equal(points.begin(), points.end(), positions_.begin(), [](Vec2 a, const Vec3& b) { return a == b.xy(); })) {
     positions_.assign(points.begin(), points.end());
+    ++pointsVersion_;
   }
 }
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? count : 0); }
+void LineRenderer::SetPositionCount(int count) {
+  const size_t wanted = count > 0 ? static_cast<size_t>(count) : 0;
+  if (wanted == positions_.size()) return;
+  positions_.resize(wanted);
+  ++pointsVersion_;
+}
 
 void LineRenderer::SetPosition(int index, Vec3 point) {
-  if (index >= 0 && index < positionCount()) positions_[index] = point;
+  if (index < 0 || index >= positionCount() || positions_[index] == point) return;
+  positions_[index] = point;
+  ++pointsVersion_;
+}
+
+const PackedMesh& LineRenderer::MeshInPixels(float pixelsPerUnit, float pixelsPerWorldUnit) const {
+  const MeshInputs inputs{pointsVersion_,         pixelsPerUnit, startWidth * pixelsPerWorldUnit,
+                          endWidth * pixelsPerWorldUnit, startColor, endColor};
+  if (inputs == meshInputs_) return mesh_;
+  std::vector<Vec2> points;
+  points.reserve(positions_.size());
+  for (const Vec3& p : positions_) points.push_back(p.xy() * pixelsPerUnit);
+  Mesh mesh;
+  AppendStroke(mesh, points, inputs.startWidth, inputs.endWidth, startColor, endColor);
+  mesh_ = Pack(mesh);
+  meshInputs_ = inputs;
+  ++meshesMade_;
+  return mesh_;
 }
 
 std::vector<Vec2> LineRenderer::WorldPoints() const {

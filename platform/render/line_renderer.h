@@ -2,8 +2,10 @@
 // A polyline with a width and colour that run from its start to its end.
 // Points are in world space, or in the object's local space so the line
 // moves and turns with its object.
+#include <cstdint>
 #include <vector>
 
+#include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 
 namespace ideora {
@@ -21,6 +23,14 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   Vec3 GetPosition(int index) const { return positions_.at(index); }
   std::vector<Vec2> WorldPoints() const;
 
+  // The line's mesh in the space of its points, scaled to `pixelsPerUnit`
+  // screen pixels per unit of that space, widths at `pixelsPerWorldUnit`.
+  // Made again only when the points, widths, colours or scales change, so
+  // a finished stroke is built once however it moves.
+  const PackedMesh& MeshInPixels(float pixelsPerUnit, float pixelsPerWorldUnit) const;
+  // How many times that mesh has been made.
+  int meshesMade() const { return meshesMade_; }
+
   bool enabled = true;  // drawn only while set
   bool useWorldSpace = true;
   float startWidth = 0.1f, endWidth = 0.1f;  // world units
@@ -29,7 +39,18 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   std::int32_t sortingOrder = 0;
 
  private:
+  struct MeshInputs {
+    std::uint64_t pointsVersion = ~std::uint64_t{0};
+    float pixelsPerUnit = 0, startWidth = 0, endWidth = 0;
+    Color startColor, endColor;
+    friend bool operator==(const MeshInputs&, const MeshInputs&) = default;
+  };
+
   std::vector<Vec3> positions_;
+  std::uint64_t pointsVersion_ = 0;  // counts changes of positions_
+  mutable MeshInputs meshInputs_;
+  mutable PackedMesh mesh_;
+  mutable int meshesMade_ = 0;
 };
 
 }  // namespace ideora

@@ -116,6 +116,25 @@ void AddJoin(Mesh& mesh, const Knot& knot, Vec2 in, Vec2 out, float lengthIn, fl
 
 }  // namespace
 
+Rgba8 ToRgba8(Color c) {
+  auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+  };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+PackedMesh Pack(const Mesh& mesh) {
+  PackedMesh packed;
+  packed.positions.reserve(mesh.vertices.size());
+  packed.colors.reserve(mesh.vertices.size());
+  for (const MeshVertex& v : mesh.vertices) {
+    packed.positions.push_back(v.position);
+    packed.colors.push_back(ToRgba8(v.color));
+  }
+  packed.indices = mesh.indices;
+  return packed;
+}
+
 Color Lerp(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};

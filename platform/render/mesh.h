@@ -1,6 +1,7 @@
 #pragma once
 // Coloured triangle meshes for the painter, built in screen pixels (y up).
 // Kept free of SDL so the shapes' geometry can be checked on its own.
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,29 @@ struct Mesh {
   std::vector<MeshVertex> vertices;
   std::vector<int> indices;  // three per triangle
   void Clear() { vertices.clear(); indices.clear(); }
+};
+
+// A colour as the bytes the screen gets.
+struct Rgba8 {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(Rgba8, Rgba8) = default;
+};
+Rgba8 ToRgba8(Color c);
+
+// A mesh made once and drawn many times: positions in its own pixels, its
+// colours already bytes.
+struct PackedMesh {
+  std::vector<Vec2> positions;
+  std::vector<Rgba8> colors;
+  std::vector<int> indices;
+};
+PackedMesh Pack(const Mesh& mesh);
+
+// A turn and a shift, in screen pixels: where a packed mesh lands.
+struct Pose2 {
+  Vec2 origin;
+  float cos = 1, sin = 0;
+  Vec2 Apply(Vec2 p) const { return {origin.x + cos * p.x - sin * p.y, origin.y + sin * p.x + cos * p.y}; }
 };
 
 // How many segments a full circle of this radius (pixels) needs so that no

@@ -39,17 +39,24 @@ OffscreenTarget::~OffscreenTarget() {
 
 PixelSize OffscreenTarget::OutputSize() const { return {surface_->w, surface_->h}; }
 
-void OffscreenTarget::Present() { SDL_RenderFlush(renderer_); }
+// The surface keeps the last frame drawn into it, so a frame left undrawn
+// because it was the same needs nothing done.
+void OffscreenTarget::ShowFrame() { SDL_RenderFlush(renderer_); }
+
+void OffscreenTarget::DrawPending() {
+  painter_->Flush();
+  SDL_RenderFlush(renderer_);
+}
 
 bool OffscreenTarget::SavePng(const std::string& path) {
-  Present();
+  DrawPending();
   if (IMG_SavePNG(surface_, path.c_str()) != 0) return Fail("cannot save " + path);
   return true;
 }
 
 Color OffscreenTarget::PixelAt(int x, int y) {
   if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-  Present();
+  DrawPending();
   const int row = surface_->h - 1 - y;
   // Rows may be padded: step by the pitch, not by width * 4.
   const auto* bytes = static_cast<const Uint8*>(surface_->pixels);

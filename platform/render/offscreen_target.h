@@ -21,8 +21,6 @@ class OffscreenTarget final : public RenderTarget {
 
   Painter& painter() override { return *painter_; }
   PixelSize OutputSize() const override;
-  // Finishes the frame's pending drawing into the surface.
-  void Present() override;
   bool SaveScreenshot(const std::string& path) override { return SavePng(path); }
   bool SavePng(const std::string& path);
 
@@ -31,7 +29,12 @@ class OffscreenTarget final : public RenderTarget {
   // it is transparent black.
   Color PixelAt(int x, int y);
 
+ protected:
+  void ShowFrame() override;
+
  private:
+  void DrawPending();  // everything drawn so far, into the surface
+
   OffscreenTarget(SDL_Surface* surface, SDL_Renderer* renderer);
 
   SDL_Surface* surface_;

@@ -9,11 +9,17 @@
 namespace ideora {
 namespace {
 
-Uint8 ToByte(float channel) {
-  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color ToSdl(Color c) { return ToSdl(ToRgba8(c)); }
+
+std::optional<FlippedRect> Flipped(std::optional<PixelBox> box) {
+  if (!box) return std::nullopt;
+  return FlippedRect{static_cast<float>(box->x), static_cast<float>(box->y), static_cast<float>(box->width),
+                     static_cast<float>(box->height)};
 }
 
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+// A frame too big to hold is drawn as it goes instead (and then always shown).
+constexpr size_t kMaxHeldVertices = size_t{1} << 21;
 
 bool OnBoxCorners(std::initializer_list<SDL_FPoint> points) {
   float left = points.begin()->x, right = left, bottom = points.begin()->y, top = bottom;
@@ -74,24 +80,42 @@ Painter::~Painter() = default;
 // The viewport, which is the whole output unless a target keeps a frame
 // shape inside it.
 int Painter::width() const {
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer_, &viewport);
-  return viewport.w;
+  if (viewport_) return viewport_->width;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
 }
 
 int Painter::height() const {
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer_, &viewport);
-  return viewport.h;
+  if (viewport_) return viewport_->height;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void Painter::SetViewport(std::optional<PixelBox> box) {
+  viewport_ = box;
+  pending_.AddViewport(Flipped(box));
+}
+
+// Whatever was held and not yet drawn would be painted over: it goes, and
+// the frame starts here, in the viewport it is drawn in.
+void Painter::StartOver() {
+  pending_.Reset();
+  played_ = 0;
+  markValid_ = false;
+  whole_ = true;
+  pending_.AddViewport(Flipped(viewport_));
+}
+
+void Painter::ClearOutput(Color color) {
+  StartOver();
+  pending_.AddClearOutput(ToRgba8(color));
 }
 
 void Painter::Clear(Color color) {
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  // SDL_RenderClear would ignore the viewport and paint over the bars.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (!viewport_) StartOver();
+  pending_.AddClear(ToRgba8(color));
 }
 
 void Painter::FillRect(Rect rect, Color color) {
@@ -140,9 +164,7 @@ void Painter::StrokePolyline(std::span<const Vec2> points, float widthStart, flo
 }
 
 void Painter::DrawTexture(SDL_Texture* texture, Rect dest, Color tint) {
-  const SDL_Color c = ToSdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  if (!texture) return;
   float left = dest.x, right = dest.x + dest.width;
   float top = static_cast<float>(height()) - dest.y - dest.height, bottom = top + dest.height;
   if (snapBias_ > 0) {
@@ -151,8 +173,7 @@ void Painter::DrawTexture(SDL_Texture* texture, Rect dest, Color tint) {
     left = std::round(left), right = std::round(right);
     top = std::round(top), bottom = std::round(bottom);
   }
-  const SDL_FRect flipped{left, top, right - left, bottom - top};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &flipped);
+  pending_.AddCopy(texture, {left, top, right - left, bottom - top}, ToRgba8(tint));
 }
 
 void Painter::DrawTextureQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners,
@@ -163,15 +184,30 @@ void Painter::DrawTextureQuad(SDL_Texture* texture, const std::array<Vec2, 4>& c
   static constexpr SDL_FPoint kUv[5] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}};
   static constexpr int kIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
   const float flip = static_cast<float>(height()) + snapBias_;
+  if (!texture) return;
   const SDL_Color c = ToSdl(tint);
   const Vec2 centre = (corners[0] + corners[1] + corners[2] + corners[3]) / 4;
-  SDL_Vertex quad[5];
+  sdlVertices_.resize(5);
   for (int i = 0; i < 5; ++i) {
     const Vec2 p = i < 4 ? corners[i] : centre;
     // Texture rows run top-down, so the quad's bottom-left takes v = 1.
-    quad[i] = {{p.x + snapBias_, flip - p.y}, c, kUv[i]};
+    sdlVertices_[i] = {{p.x + snapBias_, flip - p.y}, c, kUv[i]};
   }
-  SDL_RenderGeometry(renderer_, texture, quad, 5, kIndices, 12);
+  sdlIndices_.assign(std::begin(kIndices), std::end(kIndices));
+  SubmitVertices(texture);
+}
+
+void Painter::DrawMesh(const PackedMesh& mesh, Pose2 pose) {
+  if (mesh.indices.empty()) return;
+  const float flip = static_cast<float>(height()) + snapBias_;
+  sdlVertices_.resize(mesh.positions.size());
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    const Vec2 p = pose.Apply(mesh.positions[i]);
+    sdlVertices_[i] = {{p.x + snapBias_, flip - p.y}, ToSdl(mesh.colors[i]), {0, 0}};
+  }
+  sdlIndices_.assign(mesh.indices.begin(), mesh.indices.end());
+  SeparateUprightRectangles(sdlVertices_, sdlIndices_);
+  SubmitVertices(nullptr);
 }
 
 void Painter::Submit() {
@@ -182,9 +218,60 @@ void Painter::Submit() {
     const MeshVertex& v = mesh_.vertices[i];
     sdlVertices_[i] = {{v.position.x + snapBias_, flip - v.position.y}, ToSdl(v.color), {0, 0}};
   }
-  SeparateUprightRectangles(sdlVertices_, mesh_.indices);
-  SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
-                     mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+  sdlIndices_.assign(mesh_.indices.begin(), mesh_.indices.end());
+  SeparateUprightRectangles(sdlVertices_, sdlIndices_);
+  SubmitVertices(nullptr);
+}
+
+void Painter::SubmitVertices(SDL_Texture* texture) {
+  pending_.AddGeometry(texture, sdlVertices_, sdlIndices_);
+  if (pending_.vertexCount() <= kMaxHeldVertices) return;
+  Flush();
+  pending_.Reset();
+  played_ = 0;
+  markValid_ = false;
+  whole_ = false;
+}
+
+size_t Painter::Mark() {
+  pending_.Seal();
+  marked_ = pending_.size();
+  markValid_ = true;
+  return marked_;
+}
+
+bool Painter::CopySince(size_t mark, DrawList& out) const {
+  out.Reset();
+  if (!markValid_ || mark != marked_ || mark > pending_.size()) return false;
+  out.AppendFrom(pending_, mark);
+  return true;
+}
+
+void Painter::Draw(const DrawList& list) { pending_.AppendFrom(list, 0); }
+
+void Painter::Flush() {
+  if (played_ == pending_.size()) return;
+  pending_.Play(renderer_, played_);
+  pending_.Seal();
+  played_ = pending_.size();
+  touched_ = true;
+}
+
+bool Painter::FinishFrame() {
+  // Only a frame that paints all it draws in can stand for the one shown:
+  // one drawn over the last would look different on top of itself.
+  const bool unchanged = !touched_ && shownValid_ && whole_ && pending_.startsAfresh() && pending_ == shown_;
+  if (!unchanged) {
+    Flush();
+    shown_.swap(pending_);
+    shownValid_ = whole_;
+  }
+  pending_.Reset();
+  played_ = 0;
+  markValid_ = false;
+  touched_ = false;
+  whole_ = true;
+  return !unchanged;
 }
 
 }  // namespace ideora

@@ -4,11 +4,18 @@
 // screen space); the flip to SDL's top-left rows happens here. Shapes are
 // triangle meshes sent through SDL_RenderGeometry, drawn with alpha blending
 // and no anti-aliasing.
+//
+// Drawing is held in a list until the frame ends or its pixels are needed,
+// so a frame that would put on the screen exactly what is already there is
+// never drawn. Textures drawn must live until then.
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
 #include "platform/render/mesh.h"
 #include "platform/render/rect.h"
 #include "platform/render/triangulate.h"
@@ -32,8 +39,13 @@ class Painter {
   int width() const;
   int height() const;
 
+  // Draws from now on into `box` of the output (SDL's rows, top-left
+  // origin); none for the whole output.
+  void SetViewport(std::optional<PixelBox> box);
   // Fills the whole part drawn into, ignoring blending.
   void Clear(Color color);
+  // Fills the whole output, whatever part is drawn into.
+  void ClearOutput(Color color);
   void FillRect(Rect rect, Color color);
   // Points in order around the edge, either winding.
   void FillConvexPolygon(std::span<const Vec2> points, Color color);
@@ -46,21 +58,51 @@ class Painter {
   // length along it. Round joins and caps; one point draws a dot.
   void StrokePolyline(std::span<const Vec2> points, float widthStart, float widthEnd,
                       Color start, Color end);
+  // A mesh built once in its own pixels, turned and moved onto the screen.
+  void DrawMesh(const PackedMesh& mesh, Pose2 pose);
   // The whole texture stretched over `dest`, its colours multiplied by `tint`.
   void DrawTexture(SDL_Texture* texture, Rect dest, Color tint);
   // The whole texture mapped onto a quad, for rotated sprites. Corners run
   // counter-clockwise from the texture's bottom-left.
   void DrawTextureQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Color tint);
 
+  // A place in this frame's drawing: what is drawn after it can be copied
+  // out with CopySince, as long as the frame did not start over meanwhile.
+  size_t Mark();
+  bool CopySince(size_t mark, DrawList& out) const;
+  // Draws a list copied out earlier; its textures must still live.
+  void Draw(const DrawList& list);
+
+  // Puts what has been drawn so far on the renderer (before reading pixels).
+  void Flush();
+  // Ends the frame: true if it has to be shown, false if the screen already
+  // shows exactly this frame and it was dropped undrawn.
+  bool FinishFrame();
+  // The screen lost what was shown (a window exposed or resized): the next
+  // frame is drawn whatever it holds.
+  void Invalidate() { shownValid_ = false; }
+
  private:
-  void Submit();  // draws mesh_
+  void StartOver();
+  void Submit();  // queues mesh_
+  void SubmitVertices(SDL_Texture* texture);  // queues sdlVertices_ with sdlIndices_
 
   SDL_Renderer* renderer_;
   float snapBias_;  // pixels added to vertex positions before SDL sees them
+  std::optional<PixelBox> viewport_;
+  DrawList pending_;  // this frame so far
+  DrawList shown_;    // the frame on the screen, when shownValid_
+  size_t played_ = 0;       // commands of pending_ already on the renderer
+  bool touched_ = false;    // the renderer was drawn on since the last frame ended
+  bool whole_ = true;       // pending_ holds the frame from its start
+  bool shownValid_ = false;
+  size_t marked_ = 0;
+  bool markValid_ = false;
   // Reused between calls so drawing does not allocate once warmed up.
   Mesh mesh_;
   std::vector<Triangle> triangles_;
   std::vector<SDL_Vertex> sdlVertices_;
+  std::vector<int> sdlIndices_;
 };
 
 }  // namespace ideora

@@ -4,17 +4,16 @@
 
 namespace ideora {
 
+// Held like any drawing, so a kept frame keeps its bars too.
 void RenderTarget::BeginFrame() {
-  SDL_Renderer* renderer = painter().renderer();
+  Painter& p = painter();
   const PixelSize output = OutputSize();
   const PixelBox box = FrameBox();
-  SDL_RenderSetViewport(renderer, nullptr);
+  p.SetViewport(std::nullopt);
   if (box.width == output.width && box.height == output.height) return;
   // Near black, so the bars read as the screen's edge rather than as part of a scene.
-  SDL_SetRenderDrawColor(renderer, 8, 9, 12, 255);
-  SDL_RenderClear(renderer);
-  const SDL_Rect viewport{box.x, box.y, box.width, box.height};
-  SDL_RenderSetViewport(renderer, &viewport);
+  p.ClearOutput({8 / 255.0f, 9 / 255.0f, 12 / 255.0f, 1});
+  p.SetViewport(box);
 }
 
 bool RenderTarget::Fail(const std::string& what) {
@@ -22,8 +21,9 @@ bool RenderTarget::Fail(const std::string& what) {
   return false;
 }
 
-// SDL draws what is still queued before it reads.
+// SDL draws what is still queued before it reads; the held drawing goes first.
 std::optional<RgbImage> RenderTarget::ReadPixels() {
+  painter().Flush();
   const int width = this->width(), height = this->height();
   RgbImage image{width, height, {}};
   image.rgb.resize(static_cast<std::size_t>(width) * height * 3);
@@ -32,6 +32,17 @@ std::optional<RgbImage> RenderTarget::ReadPixels() {
     return std::nullopt;
   }
   return image;
+}
+
+void RenderTarget::Present() {
+  Painter& p = painter();
+  if (LostShownFrame()) p.Invalidate();
+  if (p.FinishFrame()) {
+    ShowFrame();
+    ++framesShown_;
+  } else {
+    KeepShownFrame();
+  }
 }
 
 }  // namespace ideora

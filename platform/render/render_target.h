@@ -1,7 +1,8 @@
 #pragma once
-// Where frames go. The engine calls BeginFrame(), draws through painter() and
-// calls Present() once a frame; with no target at all it simply skips drawing
-// (headless runs).
+// Where frames go. The engine calls BeginFrame() and draws through painter();
+// the app calls Present() once a frame. With no target at all drawing is
+// skipped (headless runs). A frame identical to the one on the screen is not
+// drawn again.
 //
 // A target may keep every frame in one shape (the game's portrait layout):
 // the frame is then the largest centred box of that shape in the output,
@@ -34,7 +35,10 @@ class RenderTarget {
   // Paints the bars and points the painter at the frame's box; every frame,
   // since a resized window resets where SDL draws.
   void BeginFrame();
-  virtual void Present() = 0;
+  // Shows the frame, or keeps the one shown when this one is the same.
+  void Present();
+  // Frames Present() put on the screen, not counting those it kept.
+  long long framesShown() const { return framesShown_; }
   // Writes the whole output drawn so far (bars included) as a PNG; call it
   // before Present(). On failure returns false and lastError() says why.
   virtual bool SaveScreenshot(const std::string& path) = 0;
@@ -47,10 +51,17 @@ class RenderTarget {
  protected:
   // Keeps SDL's error text for lastError(); returns false for the caller.
   bool Fail(const std::string& what);
+  // Puts the frame just drawn on the screen.
+  virtual void ShowFrame() = 0;
+  // The frame was the one on the screen already: nothing to draw.
+  virtual void KeepShownFrame() {}
+  // Whether the screen lost the frame shown since the last call.
+  virtual bool LostShownFrame() { return false; }
 
  private:
   PixelSize shape_;
   std::string lastError_;
+  long long framesShown_ = 0;
 };
 
 }  // namespace ideora

@@ -1,6 +1,8 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera_component.h"
@@ -13,13 +15,7 @@
 namespace ideora {
 namespace {
 
-struct Item {
-  std::int32_t order;
-  size_t sequence;
-  const ShapeRenderer* shape;
-  const LineRenderer* line;
-  const SpriteRenderer* sprite;
-};
+using Item = SceneRenderer::Item;
 
 std::vector<Vec2> ToScreen(const OrthoCamera& cam, const std::vector<Vec2>& world) {
   std::vector<Vec2> out;
@@ -43,14 +39,55 @@ void DrawShape(Painter& painter, const OrthoCamera& cam, const ShapeRenderer& sh
   }
 }
 
+// Where the line's own space lands on the screen, if it gets there by a
+// turn, one scale and a shift only (no mirror, no squash): then its mesh
+// can be made once in that space and placed each frame.
+std::optional<Pose2> ScreenPose(const OrthoCamera& cam, const LineRenderer& line) {
+  auto toScreen = [&](Vec3 p) {
+    return cam.WorldToScreenPoint(line.useWorldSpace ? p : line.transform().TransformPoint(p)).xy();
+  };
+  const Vec2 origin = toScreen({0, 0, 0});
+  const Vec2 ax = toScreen({1, 0, 0}) - origin, ay = toScreen({0, 1, 0}) - origin;
+  const float lx = Length(ax), ly = Length(ay);
+  constexpr float kTolerance = 1e-4f;
+  if (!(lx > 0) || std::abs(lx - ly) > kTolerance * lx || std::abs(Dot(ax, ay)) > kTolerance * lx * ly ||
+      Cross(ax, ay) <= 0)
+    return std::nullopt;
+  return Pose2{origin, ax.x / lx, ax.y / lx};
+}
+
 void DrawLine(Painter& painter, const OrthoCamera& cam, const LineRenderer& line) {
   if (!line.enabled || line.positionCount() == 0) return;
   const float ppu = cam.PixelsPerUnit();
+  if (const std::optional<Pose2> pose = ScreenPose(cam, line)) {
+    // The scale from the transform itself, not from the measured axes,
+    // whose rounding changes as the body moves and would remake the mesh.
+    const float scale = line.useWorldSpace ? ppu : ppu * line.transform().lossyScale().x;
+    painter.DrawMesh(line.MeshInPixels(scale, ppu), *pose);
+    return;
+  }
   painter.StrokePolyline(ToScreen(cam, line.WorldPoints()), line.startWidth * ppu, line.endWidth * ppu,
                          line.startColor, line.endColor);
 }
 
 }  // namespace
+
+void SceneRenderer::FindItems() {
+  const std::uint64_t revision = engine_.scene().revision();
+  if (revision == itemsRevision_) return;
+  items_.clear();
+  size_t sequence = 0;
+  for (const auto& o : engine_.scene().objects()) {
+    if (o->isTemplate() || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components()) {
+      if (!c->awoken()) continue;
+      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) items_.push_back({0, sequence++, s, nullptr, nullptr});
+      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) items_.push_back({0, sequence++, nullptr, l, nullptr});
+      else if (auto* p = dynamic_cast<const SpriteRenderer*>(c.get())) items_.push_back({0, sequence++, nullptr, nullptr, p});
+    }
+  }
+  itemsRevision_ = revision;
+}
 
 void SceneRenderer::Draw(RenderTarget& target) {
   Painter& painter = target.painter();
@@ -62,19 +99,16 @@ void SceneRenderer::Draw(RenderTarget& target) {
   const OrthoCamera cam = camera->Ortho();
   painter.Clear(camera->backgroundColor);
 
-  std::vector<Item> items;
-  size_t sequence = 0;
-  for (const auto& o : engine_.scene().objects()) {
-    if (o->isTemplate() || !o->activeInHierarchy()) continue;
-    for (const auto& c : o->components()) {
-      if (!c->awoken()) continue;
-      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) items.push_back({s->sortingOrder, sequence++, s, nullptr, nullptr});
-      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) items.push_back({l->sortingOrder, sequence++, nullptr, l, nullptr});
-      else if (auto* p = dynamic_cast<const SpriteRenderer*>(c.get())) items.push_back({p->sortingOrder, sequence++, nullptr, nullptr, p});
-    }
+  FindItems();
+  // Sorting orders are fields anyone may set: read them every frame.
+  for (Item& item : items_) {
+    item.order = item.shape  ? item.shape->sortingOrder
+                 : item.line ? item.line->sortingOrder
+                             : item.sprite->sortingOrder;
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-  for (const Item& item : items) {
+  std::sort(items_.begin(), items_.end(),
+            [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; });
+  for (const Item& item : items_) {
     if (item.shape) DrawShape(painter, cam, *item.shape);
     else if (item.line) DrawLine(painter, cam, *item.line);
     else item.sprite->Draw(painter, cam);

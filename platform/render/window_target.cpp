@@ -59,13 +59,38 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const WindowOptions& options,
   SDL_GetRendererInfo(renderer, &info);
   log.Info("window: " + std::to_string(size.width) + "x" + std::to_string(size.height) + " points, " +
            (info.name ? info.name : "unknown") + " renderer");
-  return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer));
+  return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer, options.vsync));
 }
 
-WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), painter_(std::make_unique<Painter>(renderer)) {}
+WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+    : window_(window), renderer_(renderer), painter_(std::make_unique<Painter>(renderer)), vsync_(vsync) {
+  SDL_AddEventWatch(&WindowTarget::WatchEvents, this);
+}
+
+// What the window showed is gone, or no longer fits it, after these.
+int WindowTarget::WatchEvents(void* self, SDL_Event* event) {
+  auto* target = static_cast<WindowTarget*>(self);
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+    target->lost_ = true;
+  } else if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(target->window_)) {
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+        target->lost_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return 0;
+}
 
 WindowTarget::~WindowTarget() {
+  SDL_DelEventWatch(&WindowTarget::WatchEvents, this);
   painter_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -95,9 +120,29 @@ void WindowTarget::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, wasFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void WindowTarget::Present() { SDL_RenderPresent(renderer_); }
+void WindowTarget::ShowFrame() {
+  SDL_RenderPresent(renderer_);
+  lastShown_ = SDL_GetPerformanceCounter();
+}
+
+void WindowTarget::KeepShownFrame() {
+  if (!vsync_) return;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                        ? mode.refresh_rate
+                        : 60;
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastShown_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double left = 1.0 / hertz - elapsed;
+  if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+  lastShown_ = SDL_GetPerformanceCounter();
+}
 
 bool WindowTarget::SaveScreenshot(const std::string& path) {
+  // Read from the buffer being drawn, which has nothing of a frame until
+  // the frame's drawing is played into it.
+  painter_->Flush();
   // No alpha channel: what the window shows is opaque.
   const PixelSize output = OutputSize();
   SDL_Surface* shot =

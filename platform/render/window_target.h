@@ -2,6 +2,8 @@
 // A desktop window with an SDL renderer: accelerated where the machine has
 // it, SDL's software renderer otherwise. Each window holds one reference to
 // SDL's video subsystem, so windows can come and go in any order.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "platform/render/render_target.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace ideora {
 
@@ -34,7 +37,6 @@ class WindowTarget final : public RenderTarget {
 
   Painter& painter() override { return *painter_; }
   PixelSize OutputSize() const override;
-  void Present() override;
   bool SaveScreenshot(const std::string& path) override;
 
   SDL_Window* window() const { return window_; }
@@ -45,12 +47,23 @@ class WindowTarget final : public RenderTarget {
   // Full screen on the window's display (at the desktop's resolution), or back.
   void ToggleFullscreen();
 
+ protected:
+  void ShowFrame() override;
+  // Waits as a synchronised present would, so an idle screen does not spin.
+  void KeepShownFrame() override;
+  bool LostShownFrame() override { return lost_.exchange(false); }
+
  private:
-  WindowTarget(SDL_Window* window, SDL_Renderer* renderer);
+  WindowTarget(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+  static int WatchEvents(void* self, SDL_Event* event);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::unique_ptr<Painter> painter_;
+  bool vsync_;
+  std::uint64_t lastShown_ = 0;  // SDL performance counter
+  // Set by SDL's event watch when the window must be painted afresh.
+  std::atomic<bool> lost_{false};
   PixelSize windowedSize_;  // kept while full screen
 };
 

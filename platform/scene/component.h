@@ -2,6 +2,7 @@
 // Base of everything attached to a GameObject. The engine calls the lifecycle
 // hooks in the frame order documented in engine.h; every hook is optional.
 #include <memory>
+#include <type_traits>
 
 #include "platform/scene/fields.h"
 
@@ -28,6 +29,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void LateUpdate() {}
   // Every fixed step (seconds of game time: Time::fixedDeltaTime), before the physics step.
   virtual void FixedUpdate() {}
+  // Which of the three above the type has its own of; frames call only
+  // those, so a screen of many buttons does not pay for their empty hooks.
+  enum Hook : unsigned { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllHooks = 7 };
+  virtual unsigned Hooks() const { return kAllHooks; }
   // When the component's object becomes active or inactive in the hierarchy (after Awake).
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -63,6 +68,12 @@ template <class Derived>
 class ComponentOf : public Component {
  public:
   const char* TypeName() const override { return Derived::kTypeName; }
+  unsigned Hooks() const override {
+    using Plain = void (Component::*)();
+    return (std::is_same_v<decltype(&Derived::Update), Plain> ? 0u : kUpdate) |
+           (std::is_same_v<decltype(&Derived::LateUpdate), Plain> ? 0u : kLateUpdate) |
+           (std::is_same_v<decltype(&Derived::FixedUpdate), Plain> ? 0u : kFixedUpdate);
+  }
 };
 
 }  // namespace ideora

@@ -71,7 +71,7 @@ void Engine::StartPending() {
 void Engine::FixedStep() {
   scene_->ForEachActiveComponent([&](Component& c) {
     if (c.started_) Guard(c, [&] { c.FixedUpdate(); });
-  });
+  }, Component::kFixedUpdate);
   physics_->Step(time_.fixedDeltaTime);
   physics3d_->Step(time_.fixedDeltaTime);
   physics_->DeliverEvents();
@@ -112,11 +112,11 @@ void Engine::Frame(float deltaSeconds) {
   StartPending();
   scene_->ForEachActiveComponent([&](Component& c) {
     if (c.started_) Guard(c, [&] { c.Update(); });
-  });
+  }, Component::kUpdate);
   routines_.ResumeFrame(time_.time, time_.frameCount, scene_->leaving());
   scene_->ForEachActiveComponent([&](Component& c) {
     if (c.started_) Guard(c, [&] { c.LateUpdate(); });
-  });
+  }, Component::kLateUpdate);
   Render();
   routines_.ResumeEndOfFrame(time_.time, time_.frameCount, scene_->leaving());
   scene_->FlushDestroys();

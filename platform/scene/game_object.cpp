@@ -18,10 +18,17 @@ void GameObject::SetLayer(int layer) {
     if (c->awoken_) c->OnLayerChanged();
 }
 
+// Only SetActive and reparenting change the answer, and both count as a
+// change of the scene: the walk up the parents runs once per change, not
+// once per component every phase of every frame.
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+  const std::uint64_t revision = scene_.revision();
+  if (activeKnownAt_ == revision) return activeKnown_;
+  bool active = true;
+  for (const Transform* t = &transform_; t && active; t = t->parent()) active = t->gameObject().activeSelf_;
+  activeKnown_ = active;
+  activeKnownAt_ = revision;
+  return active;
 }
 
 Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
@@ -33,6 +40,7 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(component);
+  scene_.Changed();
   if (live_ && !template_ && activeInHierarchy()) {
     Component& c = *component;
     engine().Guard(c, [&] {
@@ -46,10 +54,16 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   }
 }
 
+void GameObject::SetActiveSelfQuietly(bool active) {
+  activeSelf_ = active;
+  scene_.Changed();
+}
+
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  scene_.Changed();
   if (!live_ || template_) return;
   const bool nowActive = activeInHierarchy();
   if (nowActive && !wasActive) WakeAndEnable();

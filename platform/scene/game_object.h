@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a transform, and components
 // looked up by type. Objects are owned by the Scene; hold them through Ref.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Scene loading sets these before the object is live.
   void InitLoaded(int layer, bool activeSelf, bool isTemplate) {
     layer_ = layer;
-    activeSelf_ = activeSelf;
+    SetActiveSelfQuietly(activeSelf);
     template_ = isTemplate;
   }
 
@@ -84,6 +85,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   friend class Scene;
+  // Before the object is live: no component hears of it.
+  void SetActiveSelfQuietly(bool active);
   void WakeAndEnable();
   void Disable();
 
@@ -92,6 +95,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  mutable std::uint64_t activeKnownAt_ = ~std::uint64_t{0};  // scene revision of activeKnown_
+  mutable bool activeKnown_ = true;
   bool template_ = false;
   bool persistent_ = false;
   bool live_ = false;  // part of the running scene (set once loading finished)

@@ -30,6 +30,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     object->template_ = parent->gameObject().template_;
   }
   objects_.push_back(object);
+  Changed();
   return *object;
 }
 
@@ -82,7 +83,7 @@ std::vector<std::shared_ptr<GameObject>> Scene::CloneHierarchy(const GameObject&
     auto copy = std::make_shared<GameObject>(*this, src->name());
     copy->tag_ = src->tag_;
     copy->layer_ = src->layer_;
-    copy->activeSelf_ = src->activeSelf_;
+    copy->SetActiveSelfQuietly(src->activeSelf_);
     copy->transform_.localPosition_ = src->transform_.localPosition_;
     copy->transform_.localRotation_ = src->transform_.localRotation_;
     copy->transform_.localScale_ = src->transform_.localScale_;
@@ -149,6 +150,7 @@ void Scene::DontDestroyOnLoad(GameObject& object) {
 }
 
 void Scene::Remove(GameObject& root) {
+  Changed();
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   for (GameObject* o : subtree) {
@@ -171,6 +173,21 @@ void Scene::Remove(GameObject& root) {
     return true;
   });
   for (auto& o : keep) o->transform().children_.clear();
+}
+
+const std::vector<Component*>& Scene::ActiveComponents(unsigned hook) {
+  auto it = std::find_if(activeByHook_.begin(), activeByHook_.end(),
+                         [&](const ComponentList& l) { return l.hook == hook; });
+  if (it == activeByHook_.end()) it = activeByHook_.insert(activeByHook_.end(), {hook, ~revision_, {}});
+  if (it->revision == revision_) return it->components;
+  it->components.clear();
+  for (const auto& o : objects_) {
+    if (!o->live_ || o->template_ || !o->activeInHierarchy()) continue;
+    for (const auto& c : o->components_)
+      if (c->awoken_ && (c->Hooks() & hook)) it->components.push_back(c.get());
+  }
+  it->revision = revision_;
+  return it->components;
 }
 
 void Scene::FlushDestroys() {
@@ -200,6 +217,7 @@ void Scene::DestroyAll() {
 }
 
 void Scene::Adopt(std::vector<std::shared_ptr<GameObject>> objects) {
+  Changed();
   for (auto& o : objects) o->live_ = true;
   objects_.insert(objects_.end(), objects.begin(), objects.end());
   for (auto& o : objects) {

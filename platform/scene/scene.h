@@ -1,6 +1,7 @@
 #pragma once
 // The running set of scene objects: the active scene's objects plus those
 // that survive scene loads. Owns every GameObject.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,14 +61,20 @@ class Scene {
   // snapshot taken first: components created meanwhile wait for the next
   // phase. Objects are only freed at the frame's destroy point and at scene
   // switches, never inside a phase, so the snapshot stays valid.
+  // With `hook`, only components whose type has that hook of its own.
   template <class Fn>
-  void ForEachActiveComponent(Fn&& fn);
+  void ForEachActiveComponent(Fn&& fn, unsigned hook = Component::kAllHooks);
   // Runs `fn` once on each awake component that has not started yet and is
   // active now; inactive ones wait until they are active.
   template <class Fn>
   void ForEachUnstarted(Fn&& fn);
+  // Counts changes to which objects and components exist, wake, are active
+  // and how they are parented: caches of what the scene shows compare it.
+  std::uint64_t revision() const { return revision_; }
+  void Changed() { ++revision_; }
   // A component woke: it starts before its first update.
   void MarkAwoken(Component& c) {
+    Changed();
     c.awoken_ = true;
     unstarted_.push_back(c.weak_from_this());
   }
@@ -75,6 +82,15 @@ class Scene {
  private:
   friend class GameObject;
   void Remove(GameObject& object);
+  // The awake components of active live objects with `hook`, in scene
+  // order; listed again only after the scene changed.
+  const std::vector<Component*>& ActiveComponents(unsigned hook);
+  struct ComponentList {
+    unsigned hook;
+    std::uint64_t revision;
+    std::vector<Component*> components;
+  };
+  std::vector<ComponentList> activeByHook_;
   std::vector<std::shared_ptr<GameObject>> CloneHierarchy(const GameObject& original);
 
   Engine& engine_;
@@ -83,17 +99,14 @@ class Scene {
   std::vector<std::weak_ptr<GameObject>> destroyQueue_;
   std::vector<std::weak_ptr<Component>> unstarted_;
   std::vector<Component*> phase_;  // reused by ForEachActiveComponent
+  std::uint64_t revision_ = 0;
   bool leaving_ = false;
 };
 
 template <class Fn>
-void Scene::ForEachActiveComponent(Fn&& fn) {
-  phase_.clear();
-  for (const auto& o : objects_) {
-    if (!o->live_ || o->template_ || !o->activeInHierarchy()) continue;
-    for (const auto& c : o->components_)
-      if (c->awoken_) phase_.push_back(c.get());
-  }
+void Scene::ForEachActiveComponent(Fn&& fn, unsigned hook) {
+  const std::vector<Component*>& listed = ActiveComponents(hook);
+  phase_.assign(listed.begin(), listed.end());
   for (Component* c : phase_)
     if (c->owner_->activeInHierarchy()) fn(*c);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace ideora {
 
@@ -53,6 +54,7 @@ void Transform::SetParent(Transform* parent) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   Touch();
+  gameObject().scene().Changed();
 }
 
 unsigned long long Transform::version() const {

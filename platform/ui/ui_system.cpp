@@ -45,6 +45,7 @@ UiSystem::~UiSystem() = default;
 int UiSystem::textTexturesRendered() const { return text_->textures().rendered(); }
 
 void UiSystem::ForgetTextures() {
+  cache_.Forget();
   text_->textures().Forget();
   engine_.sprites().ForgetTextures();
 }
@@ -103,7 +104,12 @@ void UiSystem::Draw(RenderTarget& target) {
     fontProblemLogged_ = true;
   }
   Painter& painter = target.painter();
-  for (const UiElement& element : CollectUiElements(engine_)) {
+  if (cache_.Replay(engine_, painter)) return;
+  ++framesWalked_;
+  const UiDrawCache::Surroundings around = UiDrawCache::Now(engine_);
+  const size_t mark = painter.Mark();
+  const std::vector<UiElement> elements = CollectUiElements(engine_);
+  for (const UiElement& element : elements) {
     for (const auto& c : element.object->components()) {
       if (!c->awoken()) continue;
       if (auto* image = dynamic_cast<Image*>(c.get())) {
@@ -114,7 +120,10 @@ void UiSystem::Draw(RenderTarget& target) {
       }
     }
   }
+  // Only walked frames age the label textures: the kept drawing still
+  // uses the ones it was made with.
   text_->textures().EndFrame();
+  cache_.Store(engine_, around, elements, painter, mark);
 }
 
 }  // namespace ideora

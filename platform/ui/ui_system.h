@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/ui/ui_draw_cache.h"
 
 namespace ideora {
 
@@ -34,6 +35,9 @@ class UiSystem {
 
   // Label textures rendered so far; an unchanged label renders none.
   int textTexturesRendered() const;
+  // Frames in which the canvases were walked and drawn afresh, rather than
+  // taken unchanged from the frame before.
+  long long framesWalked() const { return framesWalked_; }
   // Call when the render target goes away or is replaced.
   void ForgetTextures();
 
@@ -49,6 +53,8 @@ class UiSystem {
   std::vector<Press> presses_;
   std::unique_ptr<TextPainter> text_;
   bool fontProblemLogged_ = false;
+  UiDrawCache cache_;
+  long long framesWalked_ = 0;
 };
 
 }  // namespace ideora

@@ -142,6 +142,7 @@ void ShapeRasteriser::StampCentred(const SDL_Surface& glyphs, Vec2 centre) {
   const float inkX = static_cast<float>(left + right + 1) / 2, inkY = static_cast<float>(top + bottom + 1) / 2;
   const int dx = static_cast<int>(std::lround(centre.x * kScale - inkX));
   const int dy = static_cast<int>(std::lround(centre.y * kScale - inkY));
+  painter_->Flush();  // the shapes so far go into the surface before it is written
   SDL_RenderFlush(renderer_);
   auto* pixels = static_cast<Uint8*>(surface_->pixels);
   for (int y = top; y <= bottom; ++y) {
@@ -158,6 +159,7 @@ void ShapeRasteriser::StampCentred(const SDL_Surface& glyphs, Vec2 centre) {
 }
 
 Coverage ShapeRasteriser::Downsample() {
+  painter_->Flush();
   SDL_RenderFlush(renderer_);
   Coverage out(width_, height_);
   constexpr float kNorm = 1.0f / (255.0f * kSupersample * kSupersample);

@@ -1,0 +1,177 @@
+// What a frame costs to draw: a level holding 200 finished strokes against
+// the same level with none, and the menu's idle level grid against its idle
+// title screen. Frames are drawn into a 720x1280 offscreen frame, or into a
+// real window with IDEORA_BENCH_TARGET=window (run it under xvfb-run for the
+// software GL figures).
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "bench/ratio_reporter.h"
+#include "bench/stroke_paths.h"
+#include "game/drawing/drawing_manager.h"
+#include "game/register_game.h"
+#include "game/screens/start_control.h"
+#include "platform/files/paths.h"
+#include "platform/render/camera_component.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/window_target.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/ui_system.h"
+
+namespace ideora {
+namespace {
+
+constexpr int kStrokes = 200;
+constexpr int kStrokePoints = 8;
+constexpr float kDt = 1.0f / 60;
+
+bool WantsWindow() {
+  const char* target = std::getenv("IDEORA_BENCH_TARGET");
+  return target && std::string(target) == "window";
+}
+
+std::unique_ptr<RenderTarget> MakeTarget(Log& log) {
+  if (WantsWindow()) {
+    WindowOptions options;
+    options.size = {720, 1280};
+    options.fitToDesktop = false;
+    options.vsync = false;  // measure the drawing, not the wait for the screen
+    return WindowTarget::Create(options, log);
+  }
+  return OffscreenTarget::Create(720, 1280, log);
+}
+
+EngineOptions Options() {
+  std::string error;
+  auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
+  return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
+}
+
+// An engine drawing into its own target with a scene loaded and settled.
+struct Screen {
+  explicit Screen(const std::string& scene) : engine(GameRegistry(), Options()) {
+    engine.log().MuteStderr(true);
+    FontLibrary::Shared().WaitUntilLoaded();
+    target = MakeTarget(engine.log());
+    if (!target) return;
+    engine.SetRenderTarget(target.get());
+    loaded = engine.scenes().LoadNow(scene);
+  }
+  ~Screen() { engine.SetRenderTarget(nullptr); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine.Frame(kDt);
+      target->Present();
+    }
+  }
+  Engine engine;
+  std::unique_ptr<RenderTarget> target;
+  bool loaded = false;
+};
+
+// Level 1 with `strokes` finished strokes drawn through the drawing
+// controller's own sampling, in rows over the whole view. They are held in
+// place, so every round draws the same picture and the physics stays out of
+// the figure.
+struct StrokedLevel : Screen {
+  explicit StrokedLevel(int strokes) : Screen("Level1") {
+    if (!loaded) return;
+    Frames(1);
+    auto* manager = engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>();
+    GameObject* pointer = engine.scene().Find("MousePointer");
+    manager->fixedPosition = true;
+    const std::vector<Vec2> shape = bench::WavyBody(kStrokePoints + 1);
+    for (int s = 0; s < strokes; ++s) {
+      const Vec2 start{-4.0f + static_cast<float>(s % 5) * 1.6f, -6.5f + static_cast<float>(s / 5) * 0.34f};
+      auto pointTo = [&](Vec2 p) { pointer->transform().SetPosition({start.x + p.x, start.y + p.y, -10}); };
+      pointTo(shape[0]);
+      manager->StartStroke();
+      for (int i = 1; i <= kStrokePoints; ++i) {
+        pointTo(shape[i]);
+        manager->DrawVisibleLine();
+      }
+      manager->TouchEnded();
+    }
+    camera = Camera::Main(engine);
+    Frames(3);
+  }
+  // A camera that moves by a hair every frame: every frame has something
+  // new to draw, as a scrolling or shaking view does.
+  void Wobble() {
+    wobble = !wobble;
+    camera->transform().SetPosition({wobble ? 0.001f : 0.0f, 0, -10});
+  }
+  Camera* camera = nullptr;
+  bool wobble = false;
+};
+
+void WholeFrames(benchmark::State& state, int strokes) {
+  StrokedLevel level(strokes);
+  if (!level.loaded || !level.camera) return state.SkipWithError("Level1 did not load");
+  state.SetLabel(WantsWindow() ? "window" : "offscreen");
+  for (auto _ : state) {
+    level.Wobble();
+    level.Frames(1);
+  }
+}
+
+void DrawOnly(benchmark::State& state, int strokes) {
+  StrokedLevel level(strokes);
+  if (!level.loaded || !level.camera) return state.SkipWithError("Level1 did not load");
+  state.SetLabel(WantsWindow() ? "window" : "offscreen");
+  SceneRenderer renderer(level.engine);
+  for (auto _ : state) {
+    level.Wobble();
+    renderer.Draw(*level.target);
+    level.engine.ui().Draw(*level.target);
+    level.target->Present();
+  }
+}
+
+void BM_Frame200Strokes(benchmark::State& state) { WholeFrames(state, kStrokes); }
+BENCHMARK(BM_Frame200Strokes)->Unit(benchmark::kMillisecond);
+void BM_FrameEmptyLevel(benchmark::State& state) { WholeFrames(state, 0); }
+BENCHMARK(BM_FrameEmptyLevel)->Unit(benchmark::kMillisecond);
+void BM_Draw200Strokes(benchmark::State& state) { DrawOnly(state, kStrokes); }
+BENCHMARK(BM_Draw200Strokes)->Unit(benchmark::kMillisecond);
+void BM_DrawEmptyLevel(benchmark::State& state) { DrawOnly(state, 0); }
+BENCHMARK(BM_DrawEmptyLevel)->Unit(benchmark::kMillisecond);
+
+// The menu left alone: frames in which nothing on the screen changes.
+void IdleMenu(benchmark::State& state, bool grid) {
+  Screen menu("Start");
+  if (!menu.loaded) return state.SkipWithError("Start did not load");
+  state.SetLabel(WantsWindow() ? "window" : "offscreen");
+  menu.Frames(2);
+  if (grid) StartControl::control->ShowSelectLevelUI();
+  menu.Frames(5);
+  for (auto _ : state) menu.Frames(1);
+}
+
+void BM_GridIdleFrame(benchmark::State& state) { IdleMenu(state, true); }
+BENCHMARK(BM_GridIdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_TitleIdleFrame(benchmark::State& state) { IdleMenu(state, false); }
+BENCHMARK(BM_TitleIdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ideora
+
+int main(int argc, char** argv) {
+  // The menu reads and writes the progress file: keep the player's own out of it.
+  std::random_device rd;
+  const auto data = std::filesystem::temp_directory_path() / ("ideora-bench-" + std::to_string(rd()));
+  std::filesystem::create_directories(data);
+  setenv("IDEORA_DATA_DIR", data.c_str(), 1);
+  const int status = ideora::bench::RunWithRatios(argc, argv,
+                                                  {{"BM_Frame200Strokes", "BM_FrameEmptyLevel"},
+                                                   {"BM_Draw200Strokes", "BM_DrawEmptyLevel"},
+                                                   {"BM_GridIdleFrame", "BM_TitleIdleFrame"}});
+  std::filesystem::remove_all(data);
+  return status;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// One frame's drawing held as the SDL calls it will make: the painter writes
+// into a list, and the list is played onto the renderer when the frame is
+// shown. Two lists that are equal would put the same pixels on the screen,
+// which lets an unchanged frame go undrawn.
+//
+// A list refers to textures; they must live until the list has been played.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/mesh.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace ideora {
+
+// A rectangle in SDL's pixels: origin at the top-left, y down.
+struct FlippedRect {
+  float x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(FlippedRect, FlippedRect) = default;
+};
+
+class DrawList {
+ public:
+  DrawList();
+  ~DrawList();
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
+  void swap(DrawList& other) noexcept;
+
+  void Reset();
+  // Later commands draw into `box`; none for the whole output.
+  void AddViewport(std::optional<FlippedRect> box);
+  // Fills the viewport, ignoring blending.
+  void AddClear(Rgba8 color);
+  // Fills the whole output, whatever the viewport.
+  void AddClearOutput(Rgba8 color);
+  // Triangles; a null texture fills them with the vertex colours. They may
+  // join the last command unless the list was sealed after it.
+  void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // The whole texture stretched over `dest`, its colours multiplied by `tint`.
+  void AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint);
+  // The commands of `other` from its `first` on, after these.
+  void AppendFrom(const DrawList& other, size_t first);
+  // What is added from now on starts a command of its own, so the commands
+  // so far stay as they are (played, or copied out).
+  void Seal() { sealed_ = commands_.size(); }
+
+  size_t size() const { return commands_.size(); }
+  size_t vertexCount() const;
+  // Whether the list, past setting its viewport, first paints all of it.
+  bool startsAfresh() const;
+  // Makes the SDL calls of the commands from `first` on.
+  void Play(SDL_Renderer* renderer, size_t first) const;
+
+  bool operator==(const DrawList& other) const;
+
+ private:
+  enum class Kind : std::uint8_t { Viewport, WholeViewport, Clear, ClearOutput, Geometry, Copy };
+  struct Command {
+    Kind kind;
+    SDL_Texture* texture;
+    Rgba8 color;       // Clear, ClearOutput: the colour; Copy: the tint
+    FlippedRect dest;  // Copy; Viewport: the box
+    std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
+    friend bool operator==(const Command&, const Command&) = default;
+  };
+
+  std::vector<Command> commands_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  size_t sealed_ = 0;  // commands before this never grow
+};
+
+}  // namespace ideora
