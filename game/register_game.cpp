@@ -33,6 +33,13 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Message>()
       .Add<StartControl>()
       .Add<setLevelNumber>();
+  // These reach the game state through Settings::control without a check.
+  for (const char* type : {DrawingManager::kTypeName, Sound::kTypeName, CheckCompleted::kTypeName,
+                           GravityCheckCompleted::kTypeName, CheckCompletedCount::kTypeName, CountOne::kTypeName,
+                           CountTwo::kTypeName, LiftObject::kTypeName, AnythingTouch::kTypeName,
+                           Trigger_AnythingTouch::kTypeName, Wording::kTypeName, LevelCompletedTitle::kTypeName,
+                           Message::kTypeName, StartControl::kTypeName, setLevelNumber::kTypeName})
+    registry.NeedInScene(type, Settings::kTypeName);
 }
 
 ComponentRegistry& GameRegistry() {
