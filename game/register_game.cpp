@@ -10,6 +10,15 @@
 #include "game/screens/start_control.h"
 #include "game/state/settings.h"
 #include "game/text/text_components.h"
+// The types the components refer to, complete: some compilers emit the
+// references' tables where the components are made.
+#include "platform/audio/audio_source.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace ideora {
 
