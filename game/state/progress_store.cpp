@@ -124,6 +124,13 @@ std::vector<std::int32_t> LoadProgress(const std::string& path, FileOps& files, 
 }
 
 bool SaveProgress(const std::string& path, std::span<const std::int32_t> leveldata, FileOps& files, Log& log) {
+  // Said plainly, rather than as a failure to write a temporary file.
+  const std::string folder = FolderOf(path);
+  if (const auto error = files.CheckFolder(folder)) {
+    log.Error("Progress not saved: the data folder " + folder + " cannot hold the progress file (" +
+              error.message() + ")");
+    return false;
+  }
   return SaveAtomically(path, EncodeProgress(leveldata), files, log);
 }
 

@@ -32,7 +32,7 @@ inline constexpr std::size_t kMaxProgressBytes = 1 << 20;
 std::vector<std::int32_t> LoadProgress(const std::string& path, FileOps& files, Log& log);
 
 // Rewrites the whole file safely; false (with an error logged) when the
-// previous file is still the one in place.
+// previous file is still the one in place, or the data folder cannot hold it.
 bool SaveProgress(const std::string& path, std::span<const std::int32_t> leveldata, FileOps& files, Log& log);
 
 }  // namespace ideora

@@ -154,6 +154,12 @@ TEST_F(ProgressStoreTest, ADataFolderThatIsAFileIsNamedOnceAndNothingIsWritten) 
   EXPECT_THAT(log.Captured()[0].text, HasSubstr("data folder " + notAFolder + " "));
   EXPECT_THAT(log.Captured()[0].text, HasSubstr("Not a directory"));
   EXPECT_EQ(ReadAllBytes(notAFolder), Bytes{7});
+
+  log.StartCapture();
+  EXPECT_FALSE(SaveProgress(file, kFresh, RealFileOps(), log)) << "a later save fails and says why";
+  ASSERT_EQ(log.Captured().size(), 1u);
+  EXPECT_THAT(log.Captured()[0].text, HasSubstr("data folder " + notAFolder + " "));
+  EXPECT_EQ(ReadAllBytes(notAFolder), Bytes{7});
 }
 
 TEST_F(ProgressStoreTest, ALinkedProgressFileIsReadAndSavedThroughTheLinkWhichStays) {
