@@ -4,10 +4,8 @@
 // file, and nothing takes the process down.
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
-#include "platform/files/file_ops.h"
 #include "platform/render/offscreen_target.h"
+#include "tests/support/corpus.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -24,20 +22,14 @@ ProjectSettings ShippedProject() {
 TEST(SceneCorpus, EveryFileLoadsOrIsRefusedAsItsNameSays) {
   TempDir data;
   DataDirOverride useIt(data.path());
-  const std::filesystem::path folder = IDEORA_SOURCE_DIR "/fuzz/corpus/scenes";
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    SCOPED_TRACE(name);
-    const auto bytes = ReadAllBytes(entry.path().string());
-    ASSERT_TRUE(bytes);
+  ForEachCorpusFile("scenes", 10, [](const std::string& name, const std::vector<std::uint8_t>& bytes) {
     Engine engine(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ShippedProject(), 180, 320});
     engine.log().MuteStderr(true);
     engine.log().StartCapture();
     const auto target = OffscreenTarget::Create(180, 320, engine.log());
     engine.SetRenderTarget(target.get());
     const bool loaded =
-        engine.scenes().LoadNowFromJson("Fuzz", std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        engine.scenes().LoadNowFromJson("Fuzz", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (name.starts_with("ok-")) {
       EXPECT_TRUE(loaded) << ::testing::PrintToString(engine.log().CapturedTexts());
     } else if (name.starts_with("bad-")) {
@@ -49,9 +41,7 @@ TEST(SceneCorpus, EveryFileLoadsOrIsRefusedAsItsNameSays) {
       for (int frame = 0; frame < 20; ++frame) engine.Frame(1.0f / 60);
     }
     engine.SetRenderTarget(nullptr);
-    ++files;
-  }
-  EXPECT_GE(files, 10) << "the corpus is missing from " << folder;
+  });
 }
 
 }  // namespace
