@@ -22,6 +22,15 @@
 #include "game/screens/stroke_target_hud.h"
 #include "game/state/settings.h"
 #include "game/text/text_components.h"
+// The types the components refer to, complete: some compilers emit the
+// references' tables where the components are made.
+#include "platform/audio/audio_source.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace ideora {
 
@@ -57,6 +66,15 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<AdControl>()
       .Add<UI>()
       .Add<GameStateActions>();
+  // These reach the game state through Settings::control without a check.
+  for (const char* type : {DrawingManager::kTypeName, Sound::kTypeName, CheckCompleted::kTypeName,
+                           GravityCheckCompleted::kTypeName, CheckCompletedCount::kTypeName, CountOne::kTypeName,
+                           CountTwo::kTypeName, LiftObject::kTypeName, AnythingTouch::kTypeName,
+                           Trigger_AnythingTouch::kTypeName, Wording::kTypeName, LevelCompletedTitle::kTypeName,
+                           Message::kTypeName, StartControl::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
+                           Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName,
+                           GameStateActions::kTypeName, UI::kTypeName})
+    registry.NeedInScene(type, Settings::kTypeName);
 }
 
 ComponentRegistry& GameRegistry() {

@@ -5,15 +5,12 @@
 namespace ideora {
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
-
 bool Fail(Log& log, const std::string& what, std::error_code error) {
   log.Error(what + ": " + error.message());
   return false;
 }
+
+bool IsMissing(std::error_code error) { return error == std::errc::no_such_file_or_directory; }
 
 }  // namespace
 
@@ -21,37 +18,42 @@ std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
 std::string BackupPath(const std::string& path) { return path + ".bak"; }
 
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
 bool SaveAtomically(const std::string& path, std::span<const std::uint8_t> bytes, FileOps& files, Log& log) {
-  const std::string temporary = TemporaryPath(path);
-  const std::string backup = BackupPath(path);
+  const std::string file = files.ResolveLinks(path);
+  const std::string temporary = TemporaryPath(file);
+  const std::string backup = BackupPath(file);
   // A half-written temporary file is worthless; removing it may fail as well.
   const auto discardTemporary = [&] { (void)files.Remove(temporary); };
 
+  // The backup comes first: once the new bytes are complete, nothing stands
+  // between them and the rename that puts them in place.
+  if (files.Exists(file)) {
+    std::error_code error = files.Remove(backup);
+    if (IsMissing(error)) error = {};
+    if (!error) error = files.Link(file, backup);
+    if (error && !IsMissing(error)) {
+      return Fail(log, "Could not keep " + file + " as " + backup + ", " + file + " is unchanged", error);
+    }
+  }
   if (const auto error = files.WriteFile(temporary, bytes)) {
     discardTemporary();
-    return Fail(log, "Could not write " + temporary + ", " + path + " is unchanged", error);
+    return Fail(log, "Could not write " + temporary + ", " + file + " is unchanged", error);
   }
   if (const auto error = files.SyncFile(temporary)) {
     discardTemporary();
-    return Fail(log, "Could not flush " + temporary + " to disk, " + path + " is unchanged", error);
+    return Fail(log, "Could not flush " + temporary + " to disk, " + file + " is unchanged", error);
   }
-  const bool hadPrevious = files.Exists(path);
-  if (hadPrevious) {
-    if (const auto error = files.Rename(path, backup)) {
-      discardTemporary();
-      return Fail(log, "Could not keep " + path + " as " + backup + ", " + path + " is unchanged", error);
-    }
-  }
-  if (const auto error = files.Rename(temporary, path)) {
+  if (const auto error = files.Rename(temporary, file)) {
     discardTemporary();
-    const bool restored = !hadPrevious || !files.Rename(backup, path);
-    return Fail(log,
-                "Could not rename " + temporary + " to " + path +
-                    (restored ? ", " + path + " is unchanged" : "; the previous file is " + backup),
-                error);
+    return Fail(log, "Could not rename " + temporary + " to " + file + ", " + file + " is unchanged", error);
   }
-  if (const auto error = files.SyncFolder(FolderOf(path))) {
-    return Fail(log, "Could not flush the folder of " + path + " to disk; the new file may not survive a power cut",
+  if (const auto error = files.SyncFolder(FolderOf(file))) {
+    return Fail(log, "Could not flush the folder of " + file + " to disk; the new file may not survive a power cut",
                 error);
   }
   return true;

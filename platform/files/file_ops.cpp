@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 namespace ideora {
 namespace {
@@ -38,20 +41,78 @@ class FileDescriptor {
   int fd_ = -1;
 };
 
+std::error_code WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return LastError();
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+std::error_code WriteWhole(const std::string& path, std::span<const std::uint8_t> bytes, int flags) {
+  FileDescriptor file(path, O_WRONLY | O_CREAT | flags, 0644);
+  if (!file.ok()) return LastError();
+  if (const auto error = WriteAll(file.get(), bytes)) return error;
+  return file.Close();
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "no regular file";
+}
+
+// A pipe would block the open and a device may never end, so the file is
+// opened without waiting and looked at before anything is read.
+std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, std::size_t limit, std::string& why) {
+  FileDescriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!file.ok()) {
+    why = LastError().message();
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) {
+    why = LastError().message();
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    why = std::string("it is ") + KindOf(info.st_mode);
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size > limit) {
+    why = "it is " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " allowed";
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(size));
+  std::uint8_t chunk[16384];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      why = LastError().message();
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
+    if (static_cast<std::size_t>(got) > limit - bytes.size()) {  // it grew while being read
+      why = "it grew past the " + std::to_string(limit) + " bytes allowed while being read";
+      return std::nullopt;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+}
+
 class PosixFileOps final : public FileOps {
  public:
   std::error_code WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
-    FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (!file.ok()) return LastError();
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        return LastError();
-      }
-      bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return file.Close();
+    return WriteWhole(path, bytes, O_TRUNC);
   }
 
   std::error_code SyncFile(const std::string& path) override { return Sync(path, O_RDONLY); }
@@ -60,6 +121,16 @@ class PosixFileOps final : public FileOps {
 
   std::error_code Rename(const std::string& from, const std::string& to) override {
     return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
+  }
+
+  std::error_code Link(const std::string& from, const std::string& to) override {
+    if (::link(from.c_str(), to.c_str()) == 0) return {};
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK) return LastError();
+    // FAT and some network file systems have no hard links.
+    std::string why;
+    const auto bytes = ReadRegular(from, std::numeric_limits<std::size_t>::max(), why);
+    if (!bytes) return std::make_error_code(std::errc::io_error);
+    return WriteWhole(to, *bytes, O_EXCL);
   }
 
   std::error_code Remove(const std::string& path) override {
@@ -71,7 +142,27 @@ class PosixFileOps final : public FileOps {
     return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
   }
 
-  std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override { return ReadAllBytes(path); }
+  std::error_code CheckFolder(const std::string& folder) override {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return LastError();
+    if (!S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return LastError();
+    return {};
+  }
+
+  std::string ResolveLinks(const std::string& path) override {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved)) return path;
+    if (::stat(resolved, &info) != 0 || !S_ISREG(info.st_mode)) return path;
+    return resolved;
+  }
+
+  std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit,
+                                                   std::string& why) override {
+    return ReadRegular(path, limit, why);
+  }
 
  private:
   static std::error_code Sync(const std::string& path, int flags) {
@@ -90,19 +181,8 @@ FileOps& RealFileOps() {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
-  FileDescriptor file(path, O_RDONLY);
-  if (!file.ok()) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[16384];
-  for (;;) {
-    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (got == 0) return bytes;
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
+  std::string ignored;
+  return ReadRegular(path, std::numeric_limits<std::size_t>::max(), ignored);
 }
 
 }  // namespace ideora

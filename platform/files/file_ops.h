@@ -23,16 +23,30 @@ class FileOps {
   virtual std::error_code SyncFolder(const std::string& folder) = 0;
   // Gives `from` the name `to` in one step, replacing whatever was called `to`.
   virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
+  // Gives the file `from` the second name `to` (nothing may be called `to`
+  // yet), leaving `from` as it is; a copy where the file system has no hard links.
+  virtual std::error_code Link(const std::string& from, const std::string& to) = 0;
   virtual std::error_code Remove(const std::string& path) = 0;
   // False only when the path names nothing; a path that cannot be looked at counts as existing.
   virtual bool Exists(const std::string& path) = 0;
-  virtual std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) = 0;
+  // Nothing when `folder` is a folder the game may create files in; else why not.
+  virtual std::error_code CheckFolder(const std::string& folder) = 0;
+  // The regular file a symbolic link at `path` leads to, so a save can write
+  // through the link; `path` itself when it is no link or leads to anything
+  // else (a device, a pipe, nothing at all).
+  virtual std::string ResolveLinks(const std::string& path) = 0;
+  // The content of a regular file of at most `limit` bytes. Anything else
+  // (a folder, a pipe, a device, a larger file) is refused before a byte is
+  // read, with the reason in `why`.
+  virtual std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit,
+                                                           std::string& why) = 0;
 };
 
 // The operating system's files.
 FileOps& RealFileOps();
 
-// The whole content of a file, or nullopt when it cannot be opened or read.
+// The whole content of a regular file, or nullopt when it cannot be opened or
+// read or is something else.
 std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
 
 }  // namespace ideora

@@ -11,4 +11,15 @@ bool ComponentRegistry::Has(std::string_view typeName) const {
   return factories_.find(typeName) != factories_.end();
 }
 
+ComponentRegistry& ComponentRegistry::NeedInScene(std::string_view type, std::string_view needed) {
+  needs_[std::string(type)].emplace_back(needed);
+  return *this;
+}
+
+const std::vector<std::string>& ComponentRegistry::NeedsOf(std::string_view type) const {
+  static const std::vector<std::string> kNone;
+  auto it = needs_.find(type);
+  return it == needs_.end() ? kNone : it->second;
+}
+
 }  // namespace ideora

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -24,8 +25,15 @@ class ComponentRegistry {
   std::shared_ptr<Component> Create(std::string_view typeName) const;
   bool Has(std::string_view typeName) const;
 
+  // Scenes holding a `type` component need a `needed` component on an object
+  // that wakes with them or survives from the scene before; a scene file
+  // without one is refused rather than run into a missing collaborator.
+  ComponentRegistry& NeedInScene(std::string_view type, std::string_view needed);
+  const std::vector<std::string>& NeedsOf(std::string_view type) const;
+
  private:
   std::map<std::string, Factory, std::less<>> factories_;
+  std::map<std::string, std::vector<std::string>, std::less<>> needs_;
 };
 
 // Adds every engine component (physics, rendering, interface, audio).

@@ -1,10 +1,12 @@
 #include "platform/scene/scene_loader.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <unordered_map>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/scene/binding.h"
 #include "platform/scene/scene.h"
@@ -23,6 +25,70 @@ void ParsedSceneDeleter::operator()(ParsedScene* p) const { delete p; }
 namespace {
 
 constexpr int kMaxPrefabDepth = 8;
+// Prefab merging, copies and transforms recurse through nested values and
+// objects, so hostile depth would exhaust the stack; the shipped scenes nest
+// 14 values and 5 objects deep.
+constexpr int kMaxNesting = 64;
+constexpr int kMaxObjectDepth = 24;
+
+const char* const kOutOfFloatRange = "number out of range for a float";
+
+// The name a node gives itself, for errors about it.
+std::string NameOf(const json& node) {
+  if (node.is_object()) {
+    const auto it = node.find("name");
+    if (it != node.end() && it->is_string()) return it->get<std::string>();
+  }
+  return "?";
+}
+
+// Finds, without recursing, a value nested deeper than kMaxNesting and names
+// the nearest object around it and the field it sits in.
+std::string NestingError(const json& root) {
+  struct Item {
+    const json* value;
+    int depth;
+    const json* object;       // nearest node with a name
+    const std::string* field;  // key it sits under
+  };
+  static const std::string kNoField = "?";
+  std::vector<Item> stack{{&root, 0, &root, &kNoField}};
+  while (!stack.empty()) {
+    const Item item = stack.back();
+    stack.pop_back();
+    if (item.depth > kMaxNesting && item.value->is_structured()) {
+      return "object '" + NameOf(*item.object) + "': field '" + *item.field + "': nested deeper than " +
+             std::to_string(kMaxNesting) + " levels";
+    }
+    if (item.value->is_object()) {
+      const json* object = NameOf(*item.value) != "?" ? item.value : item.object;
+      for (auto it = item.value->begin(); it != item.value->end(); ++it)
+        stack.push_back({&*it, item.depth + 1, object, &it.key()});
+    } else if (item.value->is_array()) {
+      for (const json& element : *item.value) stack.push_back({&element, item.depth + 1, item.object, item.field});
+    }
+  }
+  return "";
+}
+
+// A JSON number as a float: "" or why not. 1e39 would become infinity.
+const char* ToFloat(const json& j, float& out) {
+  if (!j.is_number()) return "expected a number";
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return kOutOfFloatRange;
+  out = static_cast<float>(d);
+  return "";
+}
+
+// A list of `min` to `max` numbers, each a float: "" or why not.
+const char* ToFloats(const json& j, size_t min, size_t max, float* out, const char* expected) {
+  if (!j.is_array() || j.size() < min || j.size() > max) return expected;
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return expected;
+    if (*ToFloat(j[i], out[i])) return kOutOfFloatRange;
+  }
+  return "";
+}
 
 bool ReadText(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -45,6 +111,7 @@ bool IsPlainName(const std::string& name) {
 json MergeNodes(const json& base, const json& over);
 
 json MergeList(const json& base, const json& over, const char* key) {
+  // Both are lists: MergeNodes merges only then.
   json out = base;
   for (const auto& item : over) {
     bool merged = false;
@@ -69,16 +136,21 @@ json MergeList(const json& base, const json& over, const char* key) {
 json MergeNodes(const json& base, const json& over) {
   json out = base;
   for (auto& [key, value] : over.items()) {
-    if (key == "components" && out.contains(key) && value.is_array()) out[key] = MergeList(out[key], value, "type");
-    else if (key == "children" && out.contains(key) && value.is_array()) out[key] = MergeList(out[key], value, "name");
+    const bool lists = out.contains(key) && out[key].is_array() && value.is_array();
+    if (key == "components" && lists) out[key] = MergeList(out[key], value, "type");
+    else if (key == "children" && lists) out[key] = MergeList(out[key], value, "name");
     else out[key] = value;
   }
   return out;
 }
 
-bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, std::string& error) {
+bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int objectDepth, std::string& error) {
   if (!node.is_object()) {
     error = "an object node must be a JSON object";
+    return false;
+  }
+  if (objectDepth > kMaxObjectDepth) {
+    error = "field 'children': objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels";
     return false;
   }
   while (node.contains("prefab")) {
@@ -102,6 +174,10 @@ bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, std::str
       error = "prefab '" + name + "' is not a JSON object";
       return false;
     }
+    if (const std::string deep = NestingError(base); !deep.empty()) {
+      error = "prefab '" + name + "': " + deep;
+      return false;
+    }
     json over = node;
     over.erase("prefab");
     node = MergeNodes(base, over);
@@ -113,7 +189,7 @@ bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, std::str
       return false;
     }
     for (auto& child : node["children"])
-      if (!ExpandPrefabs(child, assetsDir, depth, error)) return false;
+      if (!ExpandPrefabs(child, assetsDir, depth, objectDepth + 1, error)) return false;
   }
   return true;
 }
@@ -135,10 +211,14 @@ ParsedScenePtr ParseJson(std::string_view text, const std::string& label, const 
       return nullptr;
     }
   }
+  if (const std::string deep = NestingError(root); !deep.empty()) {
+    error = label + ": " + deep;
+    return nullptr;
+  }
   for (auto& node : root["objects"]) {
     std::string why;
-    if (!ExpandPrefabs(node, assetsDir, 0, why)) {
-      error = label + ": object '" + node.value("name", std::string("?")) + "': " + why;
+    if (!ExpandPrefabs(node, assetsDir, 0, 0, why)) {
+      error = label + ": object '" + NameOf(node) + "': " + why;
       return nullptr;
     }
   }
@@ -183,23 +263,24 @@ class FieldsFromJson final : public FieldVisitor {
     });
   }
   void Field(std::string_view name, float& v) override {
-    Read(name, [&](const json& j) { return j.is_number() ? (v = j.get<float>(), "") : "expected a number"; });
+    Read(name, [&](const json& j) { return ToFloat(j, v); });
   }
   void Field(std::string_view name, std::string& v) override {
     Read(name, [&](const json& j) { return j.is_string() ? (v = j.get<std::string>(), "") : "expected a string"; });
   }
   void Field(std::string_view name, Vec2& v) override {
-    Read(name, [&](const json& j) { return ToVec2(j, v) ? "" : "expected [x, y]"; });
+    Read(name, [&](const json& j) { return ToVec2(j, v); });
   }
   void Field(std::string_view name, Vec3& v) override {
     Read(name, [&](const json& j) -> const char* {
-      if (!IsNumbers(j, 2, 3)) return "expected [x, y] or [x, y, z]";
-      v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.0f};
+      float xyz[3] = {0, 0, 0};
+      if (const char* why = ToFloats(j, 2, 3, xyz, "expected [x, y] or [x, y, z]"); *why) return why;
+      v = {xyz[0], xyz[1], xyz[2]};
       return "";
     });
   }
   void Field(std::string_view name, Color& v) override {
-    Read(name, [&](const json& j) { return ToColor(j, v) ? "" : "expected [r, g, b(, a)] or \"#rrggbb(aa)\""; });
+    Read(name, [&](const json& j) { return ToColor(j, v); });
   }
   void Field(std::string_view name, LayerMask& v) override {
     Read(name, [&](const json& j) -> const char* {
@@ -239,6 +320,9 @@ class FieldsFromJson final : public FieldVisitor {
       std::vector<std::int32_t> out;
       for (const auto& s : j) {
         if (!s.is_number_integer()) return "expected a list of integers";
+        if (s.is_number_unsigned() ? s.get<std::uint64_t>() > INT32_MAX
+                                   : s.get<std::int64_t>() < INT32_MIN || s.get<std::int64_t>() > INT32_MAX)
+          return "integer out of range";
         out.push_back(s.get<std::int32_t>());
       }
       v = std::move(out);
@@ -246,7 +330,10 @@ class FieldsFromJson final : public FieldVisitor {
     });
   }
   void Field(std::string_view name, std::vector<Vec2>& v) override {
-    Read(name, [&](const json& j) { return ToPoints(j, v) ? "" : "expected a list of [x, y]"; });
+    Read(name, [&](const json& j) -> const char* {
+      if (!j.is_array()) return "expected a list of [x, y]";
+      return ToPoints(j, v);
+    });
   }
   void Field(std::string_view name, Paths& v) override {
     Read(name, [&](const json& j) -> const char* {
@@ -254,7 +341,8 @@ class FieldsFromJson final : public FieldVisitor {
       Paths out;
       for (const auto& p : j) {
         std::vector<Vec2> path;
-        if (!ToPoints(p, path)) return "expected a list of paths, each a list of [x, y]";
+        if (!p.is_array()) return "expected a list of paths, each a list of [x, y]";
+        if (const char* why = ToPoints(p, path); *why) return why;
         out.push_back(std::move(path));
       }
       v = std::move(out);
@@ -308,41 +396,37 @@ class FieldsFromJson final : public FieldVisitor {
     const std::string why = fn(*it);
     if (!why.empty()) error = "field '" + std::string(name) + "': " + why;
   }
-  static bool IsNumbers(const json& j, size_t min, size_t max) {
-    if (!j.is_array() || j.size() < min || j.size() > max) return false;
-    for (const auto& x : j)
-      if (!x.is_number()) return false;
-    return true;
+  static const char* ToVec2(const json& j, Vec2& v) {
+    float xy[2];
+    if (const char* why = ToFloats(j, 2, 2, xy, "expected [x, y]"); *why) return why;
+    v = {xy[0], xy[1]};
+    return "";
   }
-  static bool ToVec2(const json& j, Vec2& v) {
-    if (!IsNumbers(j, 2, 2)) return false;
-    v = {j[0].get<float>(), j[1].get<float>()};
-    return true;
-  }
-  static bool ToPoints(const json& j, std::vector<Vec2>& out) {
-    if (!j.is_array()) return false;
+  static const char* ToPoints(const json& j, std::vector<Vec2>& out) {
     std::vector<Vec2> points;
     for (const auto& p : j) {
       Vec2 v;
-      if (!ToVec2(p, v)) return false;
+      if (const char* why = ToVec2(p, v); *why) return why;
       points.push_back(v);
     }
     out = std::move(points);
-    return true;
+    return "";
   }
-  static bool ToColor(const json& j, Color& c) {
+  static const char* ToColor(const json& j, Color& c) {
+    const char* expected = "expected [r, g, b(, a)] or \"#rrggbb(aa)\"";
     if (j.is_string()) {
       const std::string s = j.get<std::string>();
-      if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+      if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return expected;
       for (size_t i = 1; i < s.size(); ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return expected;
       auto channel = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
       c = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
-      return true;
+      return "";
     }
-    if (!IsNumbers(j, 3, 4)) return false;
-    c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
-    return true;
+    float rgba[4] = {0, 0, 0, 1};
+    if (const char* why = ToFloats(j, 3, 4, rgba, expected); *why) return why;
+    c = {rgba[0], rgba[1], rgba[2], rgba[3]};
+    return "";
   }
 
   const json& source_;
@@ -425,17 +509,25 @@ struct SceneBuilder::Impl {
       }
       object->InitLoaded(object->layer(), node.value("active", true), work.isTemplate || node.value("template", false));
       if (node.contains("position")) {
-        const json& p = node["position"];
-        if (!p.is_array() || p.size() < 2 || p.size() > 3) return Fail(path, "field 'position': expected [x, y(, z)]");
-        object->transform().SetLocalPosition({p[0].get<float>(), p[1].get<float>(), p.size() > 2 ? p[2].get<float>() : 0.0f});
+        float p[3] = {0, 0, 0};
+        if (const char* why = ToFloats(node["position"], 2, 3, p, "expected [x, y(, z)]"); *why)
+          return Fail(path, std::string("field 'position': ") + why);
+        object->transform().SetLocalPosition({p[0], p[1], p[2]});
       }
-      if (node.contains("rotation")) object->transform().SetLocalRotation(node["rotation"].get<float>() * kDegToRad);
+      if (node.contains("rotation")) {
+        float degrees = 0;
+        if (const char* why = ToFloat(node["rotation"], degrees); *why)
+          return Fail(path, std::string("field 'rotation': ") + why);
+        object->transform().SetLocalRotation(degrees * kDegToRad);
+      }
       if (node.contains("scale")) {
         const json& s = node["scale"];
-        if (s.is_number()) object->transform().SetLocalScale({s.get<float>(), s.get<float>(), 1});
-        else if (s.is_array() && s.size() >= 2 && s.size() <= 3)
-          object->transform().SetLocalScale({s[0].get<float>(), s[1].get<float>(), s.size() > 2 ? s[2].get<float>() : 1.0f});
-        else return Fail(path, "field 'scale': expected a number or [x, y(, z)]");
+        float xyz[3] = {1, 1, 1};
+        const char* why = s.is_number() ? ToFloat(s, xyz[0])
+                                        : ToFloats(s, 2, 3, xyz, "expected a number or [x, y(, z)]");
+        if (*why) return Fail(path, std::string("field 'scale': ") + why);
+        if (s.is_number()) xyz[1] = xyz[0];
+        object->transform().SetLocalScale({xyz[0], xyz[1], xyz[2]});
       }
     } catch (const json::exception&) {
       return Fail(path, "an object field has the wrong type");
@@ -501,6 +593,25 @@ struct SceneBuilder::Impl {
                                               b.binding->method + "'");
       b.binding->target = target;
     }
+    return CheckNeeds();
+  }
+
+  // Components whose collaborators the registry says must be in the scene.
+  std::string CheckNeeds() const {
+    std::set<std::string, std::less<>> present;
+    const auto note = [&](const GameObject& o) {
+      for (const auto& c : o.components()) present.emplace(c->TypeName());
+    };
+    for (const auto& o : scene.objects())
+      if (o->persistent()) note(*o);
+    for (const auto& o : built)
+      if (!o->isTemplate() && o->activeInHierarchy()) note(*o);  // those that wake with the scene
+    for (const auto& o : built)
+      for (const auto& c : o->components())
+        for (const std::string& needed : registry.NeedsOf(c->TypeName()))
+          if (!present.contains(needed))
+            return Fail(ObjectPath(*o), std::string(c->TypeName()) + " needs a " + needed +
+                                            " in the scene or kept from the scene before, and there is none");
     return "";
   }
 };

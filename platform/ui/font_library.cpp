@@ -27,6 +27,26 @@ std::string AskFontconfig() {
   return out.find("NotoSansCJK") != std::string::npos && FileExists(out) ? out : std::string();
 }
 
+// The code points of UTF-8 text; a broken sequence gives U+FFFD, which no
+// fallback font needs to have for the label to be refused.
+std::vector<char32_t> CodePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+    out.push_back(c);
+    i += static_cast<size_t>(length);
+  }
+  return out;
+}
+
 bool ReadAll(const std::string& path, std::vector<unsigned char>& out) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
@@ -48,7 +68,16 @@ std::string LocateCjkFont() {
   return AskFontconfig();
 }
 
-FontLibrary::FontLibrary(std::function<std::string()> locate) : locate_(std::move(locate)) {}
+std::string LocateLatinFont() {
+  for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+                           "/usr/share/fonts/TTF/DejaVuSans.ttf"}) {
+    if (FileExists(path)) return path;
+  }
+  return "";
+}
+
+FontLibrary::FontLibrary(std::function<std::string()> locate, std::function<std::string()> locateFallback)
+    : locate_(std::move(locate)), locateFallback_(std::move(locateFallback)) {}
 
 FontLibrary::~FontLibrary() {
   if (worker_.joinable()) worker_.join();
@@ -59,7 +88,7 @@ FontLibrary::~FontLibrary() {
 }
 
 FontLibrary& FontLibrary::Shared() {
-  static FontLibrary library(LocateCjkFont);
+  static FontLibrary library(LocateCjkFont, LocateLatinFont);
   return library;
 }
 
@@ -76,7 +105,16 @@ void FontLibrary::Load() {
   } else if (!ReadAll(path, bytes_)) {
     problem_ = "text: cannot read the font " + path + " (package fonts-noto-cjk). Labels draw nothing.";
   }
-  state_.store(problem_.empty() ? State::Ready : State::Missing, std::memory_order_release);
+  if (!problem_.empty() && locateFallback_) {
+    const std::string latin = locateFallback_();
+    if (!latin.empty() && ReadAll(latin, bytes_)) {
+      fallback_ = true;
+      problem_ = "text: the font Noto Sans CJK (NotoSansCJK-Regular.ttc) is not installed; install the Debian "
+                 "package fonts-noto-cjk. Until then labels use " + latin +
+                 ", and those in a script it lacks (Chinese, Japanese, Korean) draw nothing.";
+    }
+  }
+  state_.store(problem_.empty() || fallback_ ? State::Ready : State::Missing, std::memory_order_release);
 }
 
 void FontLibrary::WaitUntilLoaded() {
@@ -86,7 +124,17 @@ void FontLibrary::WaitUntilLoaded() {
 
 const std::string& FontLibrary::problem() const {
   static const std::string none;
-  return state() == State::Missing ? problem_ : none;
+  const State now = state();
+  return now == State::Missing || now == State::Ready ? problem_ : none;
+}
+
+bool FontLibrary::Covers(TTF_Font* font, std::string_view text) const {
+  if (!fallback_) return true;
+  for (const char32_t c : CodePoints(text)) {
+    if (c == '\n' || c == ' ') continue;
+    if (!TTF_GlyphIsProvided32(font, c)) return false;
+  }
+  return true;
 }
 
 TTF_Font* FontLibrary::Font(int face, int pixelSize) {

@@ -3,6 +3,9 @@
 // into memory on a worker thread so that no frame waits for it (opening the
 // 19.5 MB file cold takes about 280 ms). Faces are opened from memory on
 // the main thread when first drawn, one per face index, resized as needed.
+// Without the collection, a Latin font that Debian installs with fontconfig
+// (DejaVu Sans) draws the labels whose every character it has, and the
+// missing collection is still reported.
 //
 // One library serves the whole process: the file never changes, and every
 // engine a test creates should not read it again.
@@ -24,9 +27,10 @@ class FontLibrary {
  public:
   enum class State { NotStarted, Loading, Ready, Missing };
 
-  // `locate` runs on the worker and returns the font file's path, or "" when
-  // there is none.
-  explicit FontLibrary(std::function<std::string()> locate);
+  // `locate` and `locateFallback` run on the worker and return a font file's
+  // path, or "" when there is none; the fallback is looked for only when the
+  // first is missing.
+  explicit FontLibrary(std::function<std::string()> locate, std::function<std::string()> locateFallback = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -40,8 +44,12 @@ class FontLibrary {
   // Blocks until the file has been read or found missing: for tests and
   // benchmarks that need text at once, never for a frame.
   void WaitUntilLoaded();
-  // Why there is no font, naming the package to install; "" otherwise.
+  // Why there is no font or only the fallback, naming the package to
+  // install; "" otherwise.
   const std::string& problem() const;
+  // Whether `font` of this library has a glyph for every character of the
+  // UTF-8 `text`; the collection is taken to have them all.
+  bool Covers(TTF_Font* font, std::string_view text) const;
 
   // Face `face` at `pixelSize` (pixels per em); null until Ready or when the
   // face cannot be opened. A file with fewer faces falls back to face 0.
@@ -55,6 +63,8 @@ class FontLibrary {
   void Load();
 
   std::function<std::string()> locate_;
+  std::function<std::string()> locateFallback_;
+  bool fallback_ = false;  // written by the worker like bytes_
   std::thread worker_;
   std::atomic<State> state_{State::NotStarted};
   // Written by the worker before state_ turns Ready or Missing, read after.
@@ -67,6 +77,8 @@ class FontLibrary {
 // Where Noto Sans CJK Regular lives: Debian's path and other distributions'
 // known paths, then whatever fontconfig names for it; "" when it is not installed.
 std::string LocateCjkFont();
+// Where DejaVu Sans (Debian's fonts-dejavu-core) lives; "" when it is not installed.
+std::string LocateLatinFont();
 
 // Measures with one face of a library that is Ready.
 class FontMetrics final : public TextMetrics {

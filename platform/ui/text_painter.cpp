@@ -16,7 +16,7 @@ void TextPainter::Draw(Text& text, Rect box, float scale, Painter& painter) {
   const TextLayout& layout = text.LayoutFor(box, scale, face, metrics);
   if (layout.width <= 0) return;
   TTF_Font* font = fonts_.Font(face, layout.pixelSize);
-  if (!font) return;
+  if (!font || !fonts_.Covers(font, text.layoutText())) return;
   const int anchor = static_cast<int>(text.alignment);
   const auto column = static_cast<LineAlign>(anchor % 3);
   const int row = anchor / 3;  // 0 upper, 1 middle, 2 lower

@@ -99,7 +99,7 @@ void UiSystem::ProcessInput(Input& input) {
 
 void UiSystem::Draw(RenderTarget& target) {
   FontLibrary& fonts = FontLibrary::Shared();
-  if (!fontProblemLogged_ && fonts.state() == FontLibrary::State::Missing) {
+  if (!fontProblemLogged_ && !fonts.problem().empty()) {
     engine_.log().Error(fonts.problem());
     fontProblemLogged_ = true;
   }

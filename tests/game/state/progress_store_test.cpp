@@ -5,7 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "game/state/progress_stream.h"
 #include "platform/files/atomic_file.h"
@@ -41,6 +45,16 @@ class ProgressStoreTest : public ::testing::Test {
     const auto bytes = ReadAllBytes(file);
     return bytes ? DecodeProgress(*bytes) : std::nullopt;
   }
+  // What LoadProgress set aside in the data folder, oldest first.
+  std::vector<std::string> SetAside() const {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      const std::string name = entry.path().string();
+      if (name.starts_with(path + ".bad-")) out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
   bool LoggedError() const {
     return std::any_of(log.Captured().begin(), log.Captured().end(),
                        [](const LogLine& line) { return line.level == LogLevel::Error; });
@@ -72,13 +86,94 @@ TEST_F(ProgressStoreTest, ADamagedFileOnDiskIsKeptAsideAndNamedInTheLog) {
   ASSERT_FALSE(RealFileOps().WriteFile(path, garbage));
   EXPECT_EQ(LoadProgress(path, RealFileOps(), log), kFresh);
   EXPECT_EQ(Stored(path), kFresh);
-  EXPECT_EQ(ReadAllBytes(path + ".bad"), garbage);
+  ASSERT_EQ(SetAside().size(), 1u);
+  const std::string aside = SetAside()[0];
+  EXPECT_EQ(ReadAllBytes(aside), garbage);
   ASSERT_EQ(log.Captured().size(), 1u);
   EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
-  EXPECT_THAT(log.Captured()[0].text, HasSubstr(path + ".bad"));
+  EXPECT_THAT(log.Captured()[0].text, HasSubstr(aside));
 
   ASSERT_TRUE(SaveProgress(path, nrbf::Entries(120), RealFileOps(), log));
-  EXPECT_EQ(ReadAllBytes(path + ".bad"), garbage) << "later saves leave the damaged file alone";
+  EXPECT_EQ(ReadAllBytes(aside), garbage) << "later saves leave the damaged file alone";
+}
+
+TEST_F(ProgressStoreTest, EachDamagedFileIsKeptAsideBesideTheOnesBeforeItInTheOrderTheyCame) {
+  const std::vector<Bytes> damaged = {{0x01}, {0x02, 0x02}, {0x03, 0x03, 0x03}};
+  for (const Bytes& bytes : damaged) {
+    ASSERT_FALSE(RealFileOps().WriteFile(path, bytes));
+    EXPECT_EQ(LoadProgress(path, RealFileOps(), log), kFresh);
+  }
+  std::vector<Bytes> kept;
+  for (const std::string& file : SetAside()) kept.push_back(*ReadAllBytes(file));
+  EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(ProgressStoreTest, OnlyRegularFilesOfAFewBytesAreReadAndAnythingElseIsSetAside) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  } kCases[] = {
+      {"a pipe, which would block the start", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+       "pipe"},
+      {"a link to an endless device", [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); },
+       "device"},
+      {"a file far larger than any progress",
+       [](const std::string& at) {
+         ASSERT_FALSE(RealFileOps().WriteFile(at, {}));
+         std::filesystem::resize_file(at, std::uintmax_t{2} << 30);  // sparse: no disk space taken
+       },
+       "2147483648 bytes"},
+      {"a folder", [](const std::string& at) { std::filesystem::create_directory(at); }, "folder"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir folder;
+    const std::string file = folder / "IdeoraData.data";
+    c.make(file);
+    log.StartCapture();
+    EXPECT_EQ(LoadProgress(file, RealFileOps(), log), kFresh);
+    EXPECT_EQ(Stored(file), kFresh) << "fresh progress is saved as a regular file";
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    ASSERT_EQ(log.Captured().size(), 1u);
+    EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
+    EXPECT_THAT(log.Captured()[0].text, HasSubstr(file + " ("));
+    EXPECT_THAT(log.Captured()[0].text, HasSubstr(c.reason));
+    EXPECT_THAT(log.Captured()[0].text, HasSubstr(file + ".bad-"));
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero")) << "what a link leads to is never moved";
+}
+
+TEST_F(ProgressStoreTest, ADataFolderThatIsAFileIsNamedOnceAndNothingIsWritten) {
+  const std::string notAFolder = dir / "ideora";
+  ASSERT_FALSE(RealFileOps().WriteFile(notAFolder, Bytes{7}));
+  const std::string file = notAFolder + "/IdeoraData.data";
+  EXPECT_EQ(LoadProgress(file, RealFileOps(), log), kFresh);
+  ASSERT_EQ(log.Captured().size(), 1u);
+  EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
+  EXPECT_THAT(log.Captured()[0].text, HasSubstr("data folder " + notAFolder + " "));
+  EXPECT_THAT(log.Captured()[0].text, HasSubstr("Not a directory"));
+  EXPECT_EQ(ReadAllBytes(notAFolder), Bytes{7});
+
+  log.StartCapture();
+  EXPECT_FALSE(SaveProgress(file, kFresh, RealFileOps(), log)) << "a later save fails and says why";
+  ASSERT_EQ(log.Captured().size(), 1u);
+  EXPECT_THAT(log.Captured()[0].text, HasSubstr("data folder " + notAFolder + " "));
+  EXPECT_EQ(ReadAllBytes(notAFolder), Bytes{7});
+}
+
+TEST_F(ProgressStoreTest, ALinkedProgressFileIsReadAndSavedThroughTheLinkWhichStays) {
+  TempDir elsewhere;
+  const std::string target = elsewhere / "synced.data";
+  ASSERT_TRUE(SaveProgress(target, nrbf::Entries(44), RealFileOps(), log));
+  std::filesystem::create_symlink(target, path);
+
+  EXPECT_EQ(LoadProgress(path, RealFileOps(), log), Padded(nrbf::Entries(44)));
+  ASSERT_TRUE(SaveProgress(path, kFresh, RealFileOps(), log));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(Stored(target), kFresh);
+  EXPECT_EQ(LoadProgress(path, RealFileOps(), log), kFresh);
+  EXPECT_THAT(log.Captured(), IsEmpty());
 }
 
 // Contents that cannot be read as progress: the damaged table, every cut of a
@@ -110,6 +205,16 @@ struct Recovery {
     log.MuteStderr(true);
     log.StartCapture();
   }
+  // The one file set aside from `file`, by its name and content.
+  std::pair<std::string, Bytes> Aside(const std::string& file) const {
+    std::pair<std::string, Bytes> found;
+    int count = 0;
+    for (const auto& [name, bytes] : files.files) {
+      if (name.starts_with(file + ".bad-")) found = {name, bytes}, ++count;
+    }
+    EXPECT_EQ(count, 1) << "files set aside from " << file;
+    return found;
+  }
   void Put(const std::string& file, const Unreadable& content) {
     files.files[file] = content.bytes;
     if (content.readFails) files.unreadable.insert(file);
@@ -125,12 +230,13 @@ TEST(ProgressRecovery, AnUnreadableFileGivesWayToTheBackup) {
     r.files.files[kBackup] = EncodeProgress(older);
 
     EXPECT_EQ(LoadProgress(kPath, r.files, r.log), Padded(older));
-    EXPECT_EQ(r.files.files[std::string(kPath) + ".bad"], damaged.bytes);
+    const auto [aside, kept] = r.Aside(kPath);
+    EXPECT_EQ(kept, damaged.bytes);
     EXPECT_FALSE(r.files.Exists(kPath)) << "the next save must not rotate it into the backup";
     ASSERT_EQ(r.log.Captured().size(), 1u);
     EXPECT_EQ(r.log.Captured()[0].level, LogLevel::Info);
     EXPECT_THAT(r.log.Captured()[0].text, HasSubstr(kBackup));
-    EXPECT_THAT(r.log.Captured()[0].text, HasSubstr(std::string(kPath) + ".bad"));
+    EXPECT_THAT(r.log.Captured()[0].text, HasSubstr(aside));
   }
 }
 
@@ -145,15 +251,15 @@ TEST(ProgressRecovery, WithNoReadableBackupFilesAreKeptAsideAndProgressStartsFre
 
       EXPECT_EQ(LoadProgress(kPath, r.files, r.log), kFresh);
       EXPECT_EQ(DecodeProgress(r.files.files[kPath]), kFresh) << "fresh progress is saved";
-      EXPECT_EQ(r.files.files[std::string(kPath) + ".bad"], damaged.bytes);
-      if (withBackup) {
-        EXPECT_EQ(r.files.files[kBackup + ".bad"], damagedBackup.bytes);
-      }
+      const auto [aside, kept] = r.Aside(kPath);
+      EXPECT_EQ(kept, damaged.bytes);
       ASSERT_EQ(r.log.Captured().size(), 1u);
       EXPECT_EQ(r.log.Captured()[0].level, LogLevel::Error);
-      EXPECT_THAT(r.log.Captured()[0].text, HasSubstr(std::string(kPath) + ".bad"));
+      EXPECT_THAT(r.log.Captured()[0].text, HasSubstr(aside));
       if (withBackup) {
-        EXPECT_THAT(r.log.Captured()[0].text, HasSubstr(kBackup + ".bad"));
+        const auto [backupAside, backupKept] = r.Aside(kBackup);
+        EXPECT_EQ(backupKept, damagedBackup.bytes);
+        EXPECT_THAT(r.log.Captured()[0].text, HasSubstr(backupAside));
       }
     }
   }
@@ -170,7 +276,7 @@ TEST(ProgressRecovery, AMissingFileWithABackupIsASaveCutBetweenItsRenames) {
   Recovery damaged;
   damaged.files.files[kBackup] = {0x0B};
   EXPECT_EQ(LoadProgress(kPath, damaged.files, damaged.log), kFresh);
-  EXPECT_EQ(damaged.files.files[kBackup + ".bad"], Bytes{0x0B});
+  EXPECT_EQ(damaged.Aside(kBackup).second, Bytes{0x0B});
   ASSERT_EQ(damaged.log.Captured().size(), 1u);
   EXPECT_EQ(damaged.log.Captured()[0].level, LogLevel::Error);
 }
@@ -212,11 +318,17 @@ TEST_F(ProgressStoreTest, ASaveInterruptedAtAnyCallLeavesTheOldOrTheNewProgress)
           EXPECT_EQ(saved, !LoggedError()) << "a failed save says so";
         }
 
+        // A failed save reports that the new progress is not in place; after a
+        // crash, complete new bytes on the disk are the newest progress.
         const auto& done = files.performed();
-        const bool renamed =
-            std::find(done.begin(), done.end(), FaultyFileOps::Call{"Rename", TemporaryPath(file), file}) != done.end();
-        const Entries expected = renamed ? Padded(kNew) : hadFile ? kOld : kFresh;
+        const auto performed = [&](const FaultyFileOps::Call& c) {
+          return std::find(done.begin(), done.end(), c) != done.end();
+        };
+        const bool inPlace = fault == Fault::Fail ? performed({"Rename", TemporaryPath(file), file})
+                                                  : performed({"WriteFile", TemporaryPath(file), ""});
+        const Entries expected = inPlace ? Padded(kNew) : hadFile ? kOld : kFresh;
         EXPECT_EQ(LoadProgress(file, RealFileOps(), log), expected);
+        EXPECT_EQ(LoadProgress(file, RealFileOps(), log), expected) << "and it stays so at the start after";
       }
     }
   }
@@ -243,7 +355,7 @@ TEST_F(ProgressStoreTest, AWriteCutShortAtAnyByteLeavesTheOldProgress) {
       }
     }
   }
-  EXPECT_FALSE(RealFileOps().Exists(path + ".bad")) << "the saved file was never damaged";
+  EXPECT_THAT(SetAside(), IsEmpty()) << "the saved file was never damaged";
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Safe saving: the new bytes are on the disk before they take the file's
-// name, the previous file is kept as the backup, and a failed step leaves the
-// previous file in place.
+// name, the previous file is kept as the backup without ever leaving its name,
+// a failed step leaves the previous file in place, and links are written through.
 #include "platform/files/atomic_file.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/platform/files/faulty_file_ops.h"
 #include "tests/support/temp_dir.h"
@@ -49,28 +52,57 @@ TEST_F(AtomicFileTest, NewBytesReachTheDiskBeforeTheyTakeTheName) {
 
   const auto& calls = files.performed();
   const auto at = [&](const Call& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+  const auto keepPrevious = at({"Link", path, BackupPath(path)});
   const auto lastWrite = at({"WriteFile", TemporaryPath(path), ""});
   const auto sync = at({"SyncFile", TemporaryPath(path), ""});
-  const auto keepPrevious = at({"Rename", path, BackupPath(path)});
   const auto takeName = at({"Rename", TemporaryPath(path), path});
   const auto syncFolder = at({"SyncFolder", dir.path(), ""});
   const auto end = static_cast<std::ptrdiff_t>(calls.size());
   ASSERT_LT(syncFolder, end) << "the folder holding the new name is synced";
+  EXPECT_LT(keepPrevious, lastWrite) << "the backup is made before the new bytes are complete";
   EXPECT_LT(lastWrite, sync);
-  EXPECT_LT(sync, keepPrevious);
-  EXPECT_LT(keepPrevious, takeName);
+  EXPECT_LT(sync, takeName);
   EXPECT_LT(takeName, syncFolder);
+  for (const Call& call : calls) {
+    EXPECT_FALSE(call.op == "Rename" && call.path == path) << "the file never leaves its name, even for a moment";
+    EXPECT_FALSE(call.op == "Remove" && call.path == path);
+  }
+}
+
+TEST_F(AtomicFileTest, ACrashAtAnyCallLeavesTheFileUnderItsNameWithOneOfItsContents) {
+  for (const auto fault : {FaultyFileOps::Fault::CrashBefore, FaultyFileOps::Fault::CrashAfter}) {
+    for (int call = 0;; ++call) {
+      SCOPED_TRACE(::testing::Message() << "crash " << (fault == FaultyFileOps::Fault::CrashBefore ? "before" : "after")
+                                        << " call " << call);
+      TempDir fresh;
+      const std::string file = fresh / "save.data";
+      ASSERT_TRUE(SaveAtomically(file, previous, RealFileOps(), log));
+      FaultyFileOps files(RealFileOps());
+      files.InjectAt(call, fault);
+      try {
+        SaveAtomically(file, next, files, log);
+      } catch (const SimulatedCrash&) {
+      }
+      const auto content = Content(file);
+      ASSERT_TRUE(content);
+      EXPECT_TRUE(*content == previous || *content == next);
+      const auto backup = Content(BackupPath(file));
+      EXPECT_TRUE(!backup || *backup == previous);
+      if (!files.faultHit()) break;
+    }
+  }
 }
 
 TEST_F(AtomicFileTest, AFailedStepLeavesThePreviousFileInPlace) {
-  // Calls of a save over an existing file, by their index (2 looks for the previous file).
+  // Calls of a save over an existing file, by their index (0 looks for the previous file).
   const struct {
     int call;
     const char* step;
-  } kSteps[] = {{0, "write the temporary file"},
-                {1, "flush it"},
-                {3, "keep the previous file as backup"},
-                {4, "rename the temporary file"}};
+  } kSteps[] = {{1, "remove the older backup"},
+                {2, "keep the previous file as backup"},
+                {3, "write the temporary file"},
+                {4, "flush it"},
+                {5, "rename the temporary file"}};
   for (const auto& [step, name] : kSteps) {
     SCOPED_TRACE(name);
     TempDir fresh;
@@ -97,7 +129,7 @@ TEST_F(AtomicFileTest, AFailedStepLeavesThePreviousFileInPlace) {
 TEST_F(AtomicFileTest, AFailedFolderSyncIsReportedWithTheNewFileInPlace) {
   ASSERT_TRUE(SaveAtomically(path, previous, RealFileOps(), log));
   FaultyFileOps files(RealFileOps());
-  files.InjectAt(5, FaultyFileOps::Fault::Fail);
+  files.InjectAt(6, FaultyFileOps::Fault::Fail);
   EXPECT_FALSE(SaveAtomically(path, next, files, log));
   EXPECT_EQ(files.performed().back(), (Call{"Rename", TemporaryPath(path), path}));
   EXPECT_EQ(Content(path), next);
@@ -111,6 +143,32 @@ TEST_F(AtomicFileTest, FirstSaveWritesTheFileWithoutBackup) {
   EXPECT_EQ(Content(path), next);
   EXPECT_FALSE(RealFileOps().Exists(BackupPath(path)));
   EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(path)));
+}
+
+TEST_F(AtomicFileTest, ASaveThroughASymbolicLinkReplacesWhereItLeadsAndTheLinkStays) {
+  TempDir elsewhere;
+  const std::string target = elsewhere / "real.data";
+  ASSERT_FALSE(RealFileOps().WriteFile(target, previous));
+  std::filesystem::create_symlink(target, path);
+
+  ASSERT_TRUE(SaveAtomically(path, next, RealFileOps(), log));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(std::filesystem::read_symlink(path), target);
+  EXPECT_EQ(Content(target), next);
+  EXPECT_EQ(Content(BackupPath(target)), previous) << "the backup sits beside the file it keeps";
+  EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(target)));
+  EXPECT_FALSE(RealFileOps().Exists(BackupPath(path)));
+}
+
+TEST_F(AtomicFileTest, ALinkToAnythingButARegularFileIsReplacedAndItsTargetLeftAlone) {
+  const std::string pipe = dir / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_symlink(pipe, path);
+
+  ASSERT_TRUE(SaveAtomically(path, next, RealFileOps(), log));
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(Content(path), next);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(AtomicFileTest, RealOperationsReportWhatWentWrong) {

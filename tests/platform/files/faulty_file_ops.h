@@ -19,7 +19,7 @@ class FaultyFileOps final : public FileOps {
   struct Call {
     std::string op;
     std::string path;
-    std::string to;  // renames only
+    std::string to;  // renames and links only
     friend bool operator==(const Call&, const Call&) = default;
   };
 
@@ -63,6 +63,10 @@ class FaultyFileOps final : public FileOps {
     if (const auto error = Before({"Rename", from, to})) return error;
     return After({"Rename", from, to}, inner_.Rename(from, to));
   }
+  std::error_code Link(const std::string& from, const std::string& to) override {
+    if (const auto error = Before({"Link", from, to})) return error;
+    return After({"Link", from, to}, inner_.Link(from, to));
+  }
   std::error_code Remove(const std::string& path) override {
     if (const auto error = Before({"Remove", path, ""})) return error;
     return After({"Remove", path, ""}, inner_.Remove(path));
@@ -74,9 +78,19 @@ class FaultyFileOps final : public FileOps {
     After({"Exists", path, ""}, {});
     return exists;
   }
-  std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override {
-    if (Before({"ReadAll", path, ""})) return std::nullopt;
-    auto bytes = inner_.ReadAll(path);
+  std::error_code CheckFolder(const std::string& folder) override {
+    if (const auto error = Before({"CheckFolder", folder, ""})) return error;
+    return After({"CheckFolder", folder, ""}, inner_.CheckFolder(folder));
+  }
+  // Only looks, and a failure to look means "no link": not one of the counted calls.
+  std::string ResolveLinks(const std::string& path) override { return inner_.ResolveLinks(path); }
+  std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit,
+                                                   std::string& why) override {
+    if (Before({"ReadAll", path, ""})) {
+      why = "injected failure";
+      return std::nullopt;
+    }
+    auto bytes = inner_.ReadAll(path, limit, why);
     After({"ReadAll", path, ""}, {});
     return bytes;
   }

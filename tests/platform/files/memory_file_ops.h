@@ -30,13 +30,25 @@ class MemoryFileOps final : public FileOps {
     if (unreadable.erase(from) > 0) unreadable.insert(to);
     return {};
   }
+  std::error_code Link(const std::string& from, const std::string& to) override {
+    const auto it = files.find(from);
+    if (it == files.end()) return Missing();
+    if (files.contains(to)) return std::make_error_code(std::errc::file_exists);
+    files[to] = it->second;
+    return {};
+  }
   std::error_code Remove(const std::string& path) override {
     return files.erase(path) > 0 ? std::error_code() : Missing();
   }
   bool Exists(const std::string& path) override { return files.contains(path); }
-  std::optional<Bytes> ReadAll(const std::string& path) override {
+  std::error_code CheckFolder(const std::string&) override { return {}; }
+  std::string ResolveLinks(const std::string& path) override { return path; }
+  std::optional<Bytes> ReadAll(const std::string& path, std::size_t limit, std::string& why) override {
     const auto it = files.find(path);
-    if (it == files.end() || unreadable.contains(path)) return std::nullopt;
+    if (it == files.end() || unreadable.contains(path) || it->second.size() > limit) {
+      why = "cannot be read";
+      return std::nullopt;
+    }
     return it->second;
   }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace ideora::testing {
 namespace {
@@ -53,6 +54,30 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithOneErrorAndTheCurrentSceneStays) {
        "Bad.json: object 'X': Rigidbody2D field 'bodyType': unknown enumeration value"},
       {R"({"objects": [{"name": "X", "prefab": "../../etc/passwd"}]})", "Bad.json: object 'X': prefab must be a plain name"},
       {R"({"objects": [)", "Bad.json: not valid JSON"},
+      {R"({"objects": [5]})", "Bad.json: object '?': an object node must be a JSON object"},
+      {R"({"objects": [{"name": "X", "children": ["Y"]}]})", "Bad.json: object 'X': an object node must be a JSON object"},
+      // Numbers a float cannot hold would become infinity and reach the physics.
+      {R"({"objects": [{"name": "X", "position": [0, 1e39]}]})",
+       "Bad.json: object 'X': field 'position': number out of range for a float"},
+      {R"({"objects": [{"name": "X", "rotation": -1e39}]})",
+       "Bad.json: object 'X': field 'rotation': number out of range for a float"},
+      {R"({"objects": [{"name": "X", "scale": 1e39}]})", "Bad.json: object 'X': field 'scale': number out of range for a float"},
+      {R"({"objects": [{"name": "X", "scale": [1, -3.5e38]}]})",
+       "Bad.json: object 'X': field 'scale': number out of range for a float"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Rigidbody2D", "mass": 1e39}]}]})",
+       "Bad.json: object 'X': Rigidbody2D field 'mass': number out of range for a float"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "BoxCollider2D", "size": [1e39, 1]}]}]})",
+       "Bad.json: object 'X': BoxCollider2D field 'size': number out of range for a float"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "PolygonCollider2D", "paths": [[[0, 0], [1, 0], [0, 1e39]]]}]}]})",
+       "Bad.json: object 'X': PolygonCollider2D field 'paths': number out of range for a float"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Settings", "leveldata": [1, 4294967296]}]}]})",
+       "Bad.json: object 'X': Settings field 'leveldata': integer out of range"},
+      // Components that reach the game state need it in the scene.
+      {R"({"objects": [{"name": "DrawingManager", "components": [{"type": "DrawingManager"}]}]})",
+       "Bad.json: object 'DrawingManager': DrawingManager needs a Settings in the scene"},
+      {R"({"objects": [{"name": "S", "components": [{"type": "Sound"}]},
+                       {"name": "Settings", "active": false, "components": [{"type": "Settings"}]}]})",
+       "Bad.json: object 'S': Sound needs a Settings in the scene"},
   };
   for (const Case& c : cases) {
     engine.log().StartCapture();
@@ -63,6 +88,46 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithOneErrorAndTheCurrentSceneStays) {
     EXPECT_NE(engine.scene().Find("Before"), nullptr);
     EXPECT_EQ(engine.scenes().activeSceneName(), "Current");
   }
+}
+
+// Deeper nesting would run the recursive steps of loading out of stack.
+std::string Nested(int levels) {
+  std::string json = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) json += R"({"name": "D", "children": [)";
+  for (int i = 0; i < levels; ++i) json += "]}";
+  return json + "]}";
+}
+
+TEST_F(SceneFileTest, DeeplyNestedFilesAreRefusedWithOneError) {
+  Load(R"({"objects": [{"name": "Before"}]})", "Current");
+  const struct {
+    std::string json;
+    const char* expected;
+  } kCases[] = {
+      {Nested(20000), "Bad.json: object 'D': field 'children': nested deeper than 64 levels"},
+      {Nested(30), "Bad.json: object 'D': field 'children': objects nested deeper than 24 levels"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Holder", "value": )" + std::string(20000, '[') +
+           std::string(20000, ']') + "}]}]}",
+       "Bad.json: object 'X': field 'value': nested deeper than 64 levels"},
+  };
+  for (const auto& c : kCases) {
+    engine.log().StartCapture();
+    EXPECT_FALSE(engine.scenes().LoadNowFromJson("Bad", c.json));
+    ASSERT_EQ(engine.log().Captured().size(), 1u);
+    EXPECT_THAT(engine.log().Captured()[0].text, HasSubstr(c.expected));
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Current");
+  }
+  Load(Nested(20));
+  EXPECT_NE(engine.scene().FindByPath("D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D"), nullptr);
+}
+
+TEST_F(SceneFileTest, TheGameStateMayComeFromTheSceneBefore) {
+  TempDir data;
+  DataDirOverride useIt(data.path());
+  Load(R"({"objects": [{"name": "Settings", "components": [{"type": "Settings"}]}]})", "Start");
+  Load(R"({"objects": [{"name": "S", "components": [{"type": "Sound"}]}]})", "Level1");
+  Run(2);
+  EXPECT_NE(engine.scene().Find("S"), nullptr);
 }
 
 TEST_F(SceneFileTest, InstantiateClonesTheTemplatesCurrentStateWithInnerReferencesRemapped) {

@@ -1,8 +1,9 @@
 // Labels never wait for the font: while it loads they draw nothing, and the
-// first frame after it is ready shows them.
+// first frame after it is ready shows them. Without the CJK collection a
+// Latin font draws the labels it has every character of.
 #include "platform/ui/text_painter.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <future>
 
@@ -51,6 +52,45 @@ TEST(TextPainter, DrawsNothingWhileTheFontLoadsAndTheLabelOnceItIsReady) {
   ASSERT_EQ(fonts.state(), FontLibrary::State::Ready) << fonts.problem();
   painter.Draw(label, {0, 0, 120, 60}, 1, target->painter());
   EXPECT_GT(LitPixels(*target), 50);
+}
+
+int LitPixelsOf(FontLibrary& fonts, const std::string& text) {
+  Log log;
+  auto target = OffscreenTarget::Create(200, 60, log);
+  TextPainter painter(fonts);
+  Text label;
+  label.SetText(text);
+  label.color = Color::White();
+  label.fontSize = 30;
+  target->painter().Clear({0, 0, 0, 1});
+  painter.Draw(label, {0, 0, 200, 60}, 1, target->painter());
+  return LitPixels(*target);
+}
+
+TEST(TextPainter, WithoutTheCollectionTheLatinFontDrawsTheScriptsItHasAndTheErrorStays) {
+  ASSERT_NE(LocateLatinFont(), "") << "fonts-dejavu-core is missing";
+  FontLibrary fonts([] { return std::string(); }, LocateLatinFont);
+  fonts.WaitUntilLoaded();
+  ASSERT_EQ(fonts.state(), FontLibrary::State::Ready);
+  EXPECT_THAT(fonts.problem(), ::testing::HasSubstr("fonts-noto-cjk"));
+  const struct {
+    const char* text;
+    bool drawn;
+  } kLabels[] = {
+      {"Hi", true}, {"Zoë à ß", true}, {"Привет", true},  // Latin with accents, Cyrillic
+      {"你好", false}, {"Level 你好", false}, {"힌트", false},  // no tofu boxes in place of CJK
+  };
+  for (const auto& label : kLabels) {
+    EXPECT_EQ(LitPixelsOf(fonts, label.text) > 50, label.drawn) << label.text;
+  }
+}
+
+TEST(TextPainter, WithNoFontAtAllLabelsDrawNothingAndTheErrorNamesThePackage) {
+  FontLibrary fonts([] { return std::string(); }, [] { return std::string(); });
+  fonts.WaitUntilLoaded();
+  EXPECT_EQ(fonts.state(), FontLibrary::State::Missing);
+  EXPECT_THAT(fonts.problem(), ::testing::HasSubstr("fonts-noto-cjk"));
+  EXPECT_EQ(LitPixelsOf(fonts, "Hi"), 0);
 }
 
 }  // namespace
