@@ -27,8 +27,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
