@@ -53,3 +53,30 @@ TEST_F(PolygonColliderTest, PathsSetRightAfterTheBodyWasMovedFromCodeLandWhereTh
 
 }  // namespace
 }  // namespace ideora::testing
+
+namespace ideora::testing {
+namespace {
+
+TEST_F(PolygonColliderTest, ABodyWithATinyPieceFarFromItsOriginIsTakenDownSafely) {
+  // A finished stroke keeps its origin where it was drawn, at the world's
+  // origin. Taking its pieces off one by one left Box2D, with only a tiny
+  // piece far away still on, a rotational inertia that rounding made
+  // negative, and Box2D aborts on that.
+  for (float far : {6.0f, 12.0f, 40.0f}) {
+    SCOPED_TRACE(far);
+    Load(R"({"objects": [{"name": "Stroke", "components": [{"type": "Rigidbody2D", "mass": 3, "gravityScale": 0},
+                                                           {"type": "PolygonCollider2D"}]}]})");
+    auto* collider = Object("Stroke").GetComponent<PolygonCollider2D>();
+    const Vec2 at{far, far / 2};
+    collider->SetPath(0, {at + Vec2{-1, -0.1f}, at + Vec2{-0.2f, -0.1f}, at + Vec2{-0.2f, 0.1f}, at + Vec2{-1, 0.1f}});
+    collider->SetPath(1, {at, at + Vec2{0.006f, 0}, at + Vec2{0.006f, 0.006f}, at + Vec2{0, 0.006f}});
+    ASSERT_EQ(collider->fixtures().size(), 2u);
+    Run(2);
+    engine.scene().Destroy(Object("Stroke"));
+    engine.scene().FlushDestroys();
+    EXPECT_EQ(engine.scene().Find("Stroke"), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace ideora::testing
