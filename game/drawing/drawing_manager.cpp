@@ -248,12 +248,10 @@ void DrawingManager::BuildOutline(const std::vector<Vec2>& points, std::size_t c
   newVerticies2.clear();
   if (count < 2) return;
   const std::size_t k = count - 1;
-  std::vector<Vec2> minus;  // P_i - o_i, in order; they go in front reversed
-  minus.reserve(count);
-  std::vector<Vec2> plus;
-  plus.reserve(count);
+  // P_i - o_i goes at k - i (the front, reversed), P_i + o_i at k + 1 + i.
+  newVerticies2.resize(2 * count);
   if (segmentTurns_.size() > k) segmentTurns_.resize(k);
-  float cosine = std::cos(colliderAngle), sine = std::sin(colliderAngle);
+  float cosine = 0, sine = 0;
   for (std::size_t i = 0; i <= k; ++i) {
     const Vec2 pi = points[i];
     if (i < k) {
@@ -272,11 +270,9 @@ void DrawingManager::BuildOutline(const std::vector<Vec2>& points, std::size_t c
     const float t = static_cast<float>(i) / static_cast<float>(k);
     const float h = 0.5f * Lerp(widthStart, widthEnd, t);
     const Vec2 o{h * cosine, h * sine};
-    plus.push_back(pi + o);
-    minus.push_back(pi - o);
+    newVerticies2[k - i] = pi - o;
+    newVerticies2[k + 1 + i] = pi + o;
   }
-  newVerticies2.assign(minus.rbegin(), minus.rend());
-  newVerticies2.insert(newVerticies2.end(), plus.begin(), plus.end());
 }
 
 void DrawingManager::CalculatesPrevCenterOfMassAndMass(float width) {

@@ -69,6 +69,8 @@ void Collider2D::SetOffset(Vec2 offset) {
 }
 
 void Collider2D::SetSharedMaterial(const ResourceRef& material) {
+  // A stroke sets its material at every sample: nothing to do the same again.
+  if (material == material_) return;
   material_ = material;
   const PhysicsMaterial2D m = material_.name.empty() ? PhysicsMaterial2D{}
                               : engine().physics().FindMaterial(material_.name)

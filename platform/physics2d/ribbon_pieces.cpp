@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics2d/piece_cleaning.h"
 
@@ -106,8 +107,17 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
   const Rungs old{ring_, ring_.size() / 2};
   std::size_t same = 0;
   const bool comparable = sign != 0 && sign == sign_;
-  if (comparable)
-    while (same < std::min(r.m, old.m) && r.a(same) == old.a(same) && r.b(same) == old.b(same)) ++same;
+  if (comparable) {
+    // Each side is a contiguous run of the ring: compare all but the last
+    // few rungs at once, then those one by one.
+    const std::size_t common = std::min(r.m, old.m);
+    const std::size_t bulk = common > 3 ? common - 3 : 0;
+    const bool bulkSame =
+        std::memcmp(&ring[r.m], &ring_[old.m], bulk * sizeof(Vec2)) == 0 &&
+        std::memcmp(&ring[r.m - bulk], &ring_[old.m - bulk], bulk * sizeof(Vec2)) == 0;
+    if (bulkSame) same = bulk;
+    while (same < common && r.a(same) == old.a(same) && r.b(same) == old.b(same)) ++same;
+  }
   // Quad j joins rungs j and j + 1. A group is decided by its quads and the
   // two after it (a merged piece looks that far to stop, a window to end).
   std::size_t kept = 0;
