@@ -41,6 +41,7 @@ class RibbonDecomposition {
   struct Group {
     std::size_t first = 0, last = 0;  // quads first..last
     std::size_t pieces = 0;           // how many of pieces_ are this group's
+    bool window = false;              // decomposed exactly, not merged
   };
   std::vector<Vec2> ring_;  // the ring of the last call
   int sign_ = 0;            // which way it winds
