@@ -128,6 +128,13 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
 
   // The finger whose touch began the current stroke, while it is down.
   std::optional<int> strokeFinger_;
+  // The cross-section direction of each segment the outline rule last
+  // turned, so a growing stroke's sample computes only its new ones.
+  struct SegmentTurn {
+    Vec2 from, to;
+    float angle, cosine, sine;
+  };
+  std::vector<SegmentTurn> segmentTurns_;
 };
 
 }  // namespace ideora
