@@ -119,8 +119,13 @@ void Collider2D::CreateFixtures() { SyncFixtures(BodyShapes()); }
 std::vector<Collider2D::BodyShape> Collider2D::BodyShapes() {
   const Transform& t = transform();
   builtScale_ = t.lossyScale();
-  // Shape points go collider-local → world → body-local.
-  const b2Transform bodyPose = body_->GetTransform();
+  // Shape points go collider-local → world → body-local. The body's pose is
+  // the one its object has now: an object moved from code (a stroke is
+  // made at the finger, then moved to the origin) reaches Box2D only at the
+  // next step, and shapes made against Box2D's stale pose would be carried
+  // off by the same offset when it does.
+  const Transform& bodyObject = ownsBody_ ? t : GetRigidbodyInParents() ? GetRigidbodyInParents()->transform() : t;
+  const b2Transform bodyPose({bodyObject.position().x, bodyObject.position().y}, b2Rot(bodyObject.rotation()));
   auto toBody = [&](Vec2 local) {
     const Vec3 w = t.TransformPoint(Vec3(local.x + offset_.x, local.y + offset_.y, 0));
     const b2Vec2 b = b2MulT(bodyPose, b2Vec2(w.x, w.y));

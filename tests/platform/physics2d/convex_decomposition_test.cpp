@@ -174,8 +174,9 @@ TEST_P(DecomposeRegionTest, PiecesAreSafeAndCoverTheFilledRegion) {
   const double regionArea = AreaOf(region);
   const double coveredArea = AreaOf(Combine(covered, {}, ClipperLib::ctUnion));
   const double mismatch = AreaOf(Combine(region, covered, ClipperLib::ctXor));
-  // Besides dropped slivers, the decomposition's 10 micrometre grid moves the boundary a little.
-  const double rounding = 1e-5 * Perimeter(c.paths);
+  // Besides dropped slivers, the decomposition's 10 micrometre grid and its
+  // straightening of bends below kOutlineTolerance move the boundary a little.
+  const double rounding = (1e-5 + kOutlineTolerance) * Perimeter(c.paths);
   EXPECT_LE(mismatch, c.maxMissedFraction * regionArea + rounding) << "region " << regionArea << ", covered " << coveredArea;
   EXPECT_NEAR(pieceAreas, coveredArea, 1e-6 * regionArea + 1e-6) << "pieces overlap";
   if (c.maxPieces) {
@@ -228,6 +229,14 @@ std::vector<Vec2> StraightThenBack(int pointsEachWay) {
   return body;
 }
 
+// A straight line as a hand draws it: every sample off the line by a
+// fraction of a pixel.
+std::vector<Vec2> ShakyLine(int points, float shake) {
+  std::vector<Vec2> body;
+  for (int i = 0; i < points; ++i) body.push_back({0.21f * static_cast<float>(i), i % 3 == 1 ? shake : i % 3 == 2 ? -shake : 0});
+  return body;
+}
+
 const std::vector<Vec2> kL = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
 const std::vector<Vec2> kU = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
 
@@ -264,6 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"StrokeClosingALoop", {StrokeOutline(Circle(40, 1.5f, 1.1f))}, {{1.5f, 0}, {0, 1.5f}},
                    {{0, 0}, {1, 0}, {0, 1.7f}}, 1e-3},
         RegionCase{"StrokeSpiralOverlappingItself", {StrokeOutline(Spiral(150, 0.12f))}, {{0.3f, 0}}, {{0, 0}}, 1e-3},
+        // Shakes smaller than the tolerance are no corners: the whole line is one piece.
+        RegionCase{"StrokeShakingALittle", {StrokeOutline(ShakyLine(30, 0.001f))}, {{3, 0}, {0.1f, 0.09f}},
+                   {{3, 0.12f}, {-0.12f, 0}}, 1e-3, 1},
         RegionCase{"StrokeZigzag", {StrokeOutline({{0, 0}, {1, 0}, {0, 0.05f}, {1, 0.1f}, {0, 0.15f}, {1, 0.2f}})},
                    {{0.5f, 0.1f}}, {{1.3f, 0.1f}}, 1e-3}),
     [](const auto& info) { return info.param.name; });
