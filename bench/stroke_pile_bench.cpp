@@ -39,49 +39,6 @@ constexpr const char* kPileLevel = R"({"objects": [
   {"name": "Right", "tag": "Wall", "position": [15.5, 5], "components": [{"type": "BoxCollider2D", "size": [1, 25]}]}]})";
 constexpr float kWalls[3][4] = {{0, -7, 30, 1}, {-15.5f, 5, 1, 25}, {15.5f, 5, 1, 25}};
 
-// The session drawn through the game's own sampling and finishing, each
-// stroke above the pile and left to fall for a quarter of a second before
-// the next.
-struct Session {
-  Engine engine;
-  std::vector<Rigidbody2D*> strokes;
-  std::unique_ptr<b2World> peer;  // the same bodies as the peer builds them, taken when the session ends
-
-  explicit Session(int count) : engine(GameRegistry(), Options()) {
-    engine.log().MuteStderr(true);
-    if (!engine.scenes().LoadNowFromJson("Level1", kPileLevel)) return;
-    engine.Frame(kStep);
-    auto* manager = engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>();
-    GameObject* pointer = engine.scene().Find("MousePointer");
-    const auto pointerTo = [pointer](Vec2 p) { pointer->transform().SetPosition({p.x, p.y, -10}); };
-    for (int i = 0; i < count; ++i) {
-      // Thirteen places across the top, taken five apart, so a stroke is
-      // never drawn into one still falling (a finger's stroke stops where it
-      // meets another body; these are drawn without the pointer's query).
-      const Vec2 start{-13.5f + 2.25f * static_cast<float>((5 * i) % 13), 7.0f};
-      const std::vector<Vec2> body = bench::SessionStroke(i);
-      pointerTo(start + body[0]);
-      manager->StartStroke();
-      manager->centerOfMass = {0, 0};
-      manager->centerOfMassCount = 0;
-      for (std::size_t k = 1; k < body.size(); ++k) {
-        pointerTo(start + body[k]);
-        manager->DrawVisibleLine();
-      }
-      manager->TouchEnded();
-      strokes.push_back(manager->clone->GetComponent<Rigidbody2D>());
-      for (int s = 0; s < 12; ++s) engine.Frame(kStep);
-    }
-    engine.physics().world().SetAllowSleeping(false);
-  }
-  void TakePeer();
-  static EngineOptions Options() {
-    std::string error;
-    auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
-    return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
-  }
-};
-
 // Douglas–Peucker: the fewest points keeping every dropped one within `tolerance`.
 void Simplify(const std::vector<Vec2>& in, std::size_t from, std::size_t to, float tolerance, std::vector<Vec2>& out) {
   float worst = 0;
@@ -112,30 +69,34 @@ std::vector<Vec2> PeerPolyline(const std::vector<Vec2>& points) {
   }
 }
 
-// The session's bodies as the peer builds them, in a world of their own.
-std::unique_ptr<b2World> PeerWorld(const Session& session) {
-  auto world = std::make_unique<b2World>(b2Vec2{0, -9.81f});
-  world->SetAllowSleeping(false);
-  for (const auto& w : kWalls) {
-    b2BodyDef def;
-    def.position = {w[0], w[1]};
-    b2PolygonShape box;
-    box.SetAsBox(w[2] / 2, w[3] / 2);
-    world->CreateBody(&def)->CreateFixture(&box, 0);
+// The peer's world: the same walls, and each finished stroke added as the
+// peer builds it.
+class PeerWorld {
+ public:
+  PeerWorld() : world_(b2Vec2{0, -9.81f}) {
+    for (const auto& w : kWalls) {
+      b2BodyDef def;
+      def.position = {w[0], w[1]};
+      b2PolygonShape box;
+      box.SetAsBox(w[2] / 2, w[3] / 2);
+      world_.CreateBody(&def)->CreateFixture(&box, 0);
+    }
   }
-  for (Rigidbody2D* rb : session.strokes) {
-    const b2Body* ours = rb->body();
-    const LineRenderer* line = rb->gameObject().GetComponent<LineRenderer>();
+  b2World& world() { return world_; }
+
+  // A stroke just finished in the game: its body points (the line), pose,
+  // mass and centre.
+  void Add(const Rigidbody2D& stroke) {
+    const b2Body* ours = stroke.body();
+    const LineRenderer* line = stroke.gameObject().GetComponent<LineRenderer>();
     std::vector<Vec2> points;
     for (int i = 0; i < line->positionCount(); ++i) points.push_back(line->GetPosition(i).xy());
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position = ours->GetPosition();
     def.angle = ours->GetAngle();
-    def.linearVelocity = ours->GetLinearVelocity();
-    def.angularVelocity = ours->GetAngularVelocity();
     def.gravityScale = ours->GetGravityScale();
-    b2Body* body = world->CreateBody(&def);
+    b2Body* body = world_.CreateBody(&def);
     const std::vector<Vec2> simple = PeerPolyline(points);
     for (std::size_t i = 0; i + 1 < simple.size(); ++i) {
       const Vec2 a = simple[i], b = simple[i + 1];
@@ -154,10 +115,61 @@ std::unique_ptr<b2World> PeerWorld(const Session& session) {
     ours->GetMassData(&mass);
     body->SetMassData(&mass);
   }
-  return world;
-}
+  void Step() { world_.Step(kStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations); }
 
-void Session::TakePeer() { peer = PeerWorld(*this); }
+ private:
+  b2World world_;
+};
+
+// The session drawn through the game's own sampling and finishing, each
+// stroke above the pile and left to fall for a quarter of a second before
+// the next; the peer's world gets the same strokes at the same moments and
+// steps along.
+struct Session {
+  Engine engine;
+  PeerWorld peer;
+  std::vector<Rigidbody2D*> strokes;
+
+  explicit Session(int count) : engine(GameRegistry(), Options()) {
+    engine.log().MuteStderr(true);
+    if (!engine.scenes().LoadNowFromJson("Level1", kPileLevel)) return;
+    engine.Frame(kStep);
+    auto* manager = engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>();
+    GameObject* pointer = engine.scene().Find("MousePointer");
+    const auto pointerTo = [pointer](Vec2 p) { pointer->transform().SetPosition({p.x, p.y, -10}); };
+    for (int i = 0; i < count; ++i) {
+      // Thirteen places across the top, taken five apart, so a stroke is
+      // never drawn into one still falling (a finger's stroke stops where it
+      // meets another body; these are drawn without the pointer's query).
+      const Vec2 start{-13.5f + 2.25f * static_cast<float>((5 * i) % 13), 7.0f};
+      const std::vector<Vec2> body = bench::SessionStroke(i);
+      pointerTo(start + body[0]);
+      manager->StartStroke();
+      manager->centerOfMass = {0, 0};
+      manager->centerOfMassCount = 0;
+      for (std::size_t k = 1; k < body.size(); ++k) {
+        pointerTo(start + body[k]);
+        engine.Frame(kStep);  // as a finger draws: a sample a frame
+        peer.Step();
+        manager->DrawVisibleLine();
+      }
+      manager->TouchEnded();
+      strokes.push_back(manager->clone->GetComponent<Rigidbody2D>());
+      peer.Add(*strokes.back());
+      for (int s = 0; s < 12; ++s) {
+        engine.Frame(kStep);
+        peer.Step();
+      }
+    }
+    engine.physics().world().SetAllowSleeping(false);
+    peer.world().SetAllowSleeping(false);
+  }
+  static EngineOptions Options() {
+    std::string error;
+    auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
+    return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
+  }
+};
 
 void Count(b2World& world, benchmark::State& state) {
   int fixtures = 0, touching = 0;
@@ -181,10 +193,7 @@ int AwakeAfter(b2World& world, float seconds) {
 Session& SessionOf(int strokes) {
   static std::map<int, std::unique_ptr<Session>> sessions;
   auto& s = sessions[strokes];
-  if (!s) {
-    s = std::make_unique<Session>(strokes);
-    if (!s->strokes.empty()) s->TakePeer();
-  }
+  if (!s) s = std::make_unique<Session>(strokes);
   return *s;
 }
 
@@ -200,9 +209,8 @@ BENCHMARK(BM_StrokePileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->
 void BM_PeerPileStep(benchmark::State& state) {
   Session& session = SessionOf(static_cast<int>(state.range(0)));
   if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
-  b2World* world = session.peer.get();
-  for (auto _ : state) world->Step(kStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
-  Count(*world, state);
+  for (auto _ : state) session.peer.Step();
+  Count(session.peer.world(), state);
 }
 BENCHMARK(BM_PeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
@@ -212,10 +220,8 @@ void PrintSleepers() {
   for (int strokes : {40, 200}) {
     Session& session = SessionOf(strokes);
     if (session.strokes.empty()) continue;
-    auto peer = PeerWorld(session);
-    const int peerAwake = AwakeAfter(*peer, 2);
+    const int peerAwake = AwakeAfter(session.peer.world(), 2);
     const int oursAwake = AwakeAfter(session.engine.physics().world(), 2);
-    session.engine.physics().world().SetAllowSleeping(false);
     std::printf("%d strokes: awake after 2 s with sleeping allowed: ours %d, peer %d\n", strokes, oursAwake, peerAwake);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "tests/support/convex_pieces_oracle.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ideora::testing {
@@ -56,6 +57,26 @@ TEST_F(PolygonColliderTest, PathsSetRightAfterTheBodyWasMovedFromCodeLandWhereTh
 
 namespace ideora::testing {
 namespace {
+
+TEST_F(PolygonColliderTest, AnOutlineGrownSampleBySampleEndsWithTheFixturesItWouldHaveAtOnce) {
+  Load(R"({"objects": [
+    {"name": "Growing", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "PolygonCollider2D"}]},
+    {"name": "AtOnce", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "PolygonCollider2D"}]}]})");
+  auto* growing = Object("Growing").GetComponent<PolygonCollider2D>();
+  auto* atOnce = Object("AtOnce").GetComponent<PolygonCollider2D>();
+  const std::vector<Vec2> body = RandomWalk(3, 60, 1.2f);
+  for (std::size_t n = 2; n <= body.size(); ++n) {
+    growing->SetPoints(StrokeOutline({body.begin(), body.begin() + static_cast<std::ptrdiff_t>(n)}));
+    if (n % 7 == 0) Run(1);  // the game steps between some samples
+  }
+  atOnce->SetPoints(StrokeOutline(body));
+  Run(1);
+  EXPECT_EQ(growing->WorldPieces(), atOnce->WorldPieces());
+  // Box2D holds exactly those fixtures, none left over from earlier samples.
+  int onBody = 0;
+  for (b2Fixture* f = growing->body()->GetFixtureList(); f; f = f->GetNext()) ++onBody;
+  EXPECT_EQ(onBody, static_cast<int>(growing->fixtures().size()));
+}
 
 TEST_F(PolygonColliderTest, ABodyWithATinyPieceFarFromItsOriginIsTakenDownSafely) {
   // A finished stroke keeps its origin where it was drawn, at the world's
