@@ -19,6 +19,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/physics2d/target_joint2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -136,7 +137,13 @@ struct Session {
     engine.Frame(kStep);
     auto* manager = engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>();
     GameObject* pointer = engine.scene().Find("MousePointer");
-    const auto pointerTo = [pointer](Vec2 p) { pointer->transform().SetPosition({p.x, p.y, -10}); };
+    auto* joint = pointer->GetComponent<TargetJoint2D>();
+    // Where a finger would be: the pointer is put there and its joint aims
+    // there, so the steps between samples leave it in place.
+    const auto pointerTo = [pointer, joint](Vec2 p) {
+      pointer->transform().SetPosition({p.x, p.y, -10});
+      joint->SetTarget(p);
+    };
     for (int i = 0; i < count; ++i) {
       // Thirteen places across the top, taken five apart, so a stroke is
       // never drawn into one still falling (a finger's stroke stops where it

@@ -151,12 +151,11 @@ Collider2D::BodySpaceShapes Collider2D::ToBodySpace() {
   BodySpaceShapes out;
   // Outlines are decomposed once, in body space: scaling or a mirror there
   // could otherwise undo the cleaning that keeps slivers away from Box2D.
-  for (const LocalShape& shape : Shapes()) {
+  for (LocalShape& shape : Shapes()) {
     if (shape.kind == LocalShape::Kind::Polygon) {
-      std::vector<Vec2> points;
-      points.reserve(shape.points.size());
-      for (Vec2 p : shape.points) points.push_back(toBody(p));
-      out.outlines.push_back(std::move(points));
+      if (!identity)
+        for (Vec2& p : shape.points) p = toBody(p);
+      out.outlines.push_back(std::move(shape.points));
       continue;
     }
     const float radius = shape.radius * std::max(std::fabs(builtScale_.x), std::fabs(builtScale_.y));

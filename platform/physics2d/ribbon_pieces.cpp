@@ -13,6 +13,10 @@ namespace {
 // A merged piece stops growing after this many quads, so that rebuilding
 // the piece at a ribbon's growing end stays cheap.
 constexpr std::size_t kMaxQuadsPerPiece = 32;
+// A chain of sharp turns is decomposed as one window up to this many quads,
+// so a window at the growing end stays cheap to redo; past it, the next
+// window starts on its own.
+constexpr std::size_t kMaxQuadsPerWindow = 48;
 // Corners sharper than this sine of their angle count as turning.
 constexpr double kMinCornerSine = 1e-4;
 
@@ -48,11 +52,6 @@ int ConvexSign(const Vec2* polygon, std::size_t n) {
   return sign;
 }
 
-double SignedArea(const std::vector<Vec2>& ring) {
-  double twice = 0;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) twice += Cross({0, 0}, ring[j], ring[i]);
-  return twice / 2;
-}
 
 // Appends the side from `from` to `to`, both ends included, and the points
 // between unless every one lies within the tolerance of the chord.
@@ -90,24 +89,17 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
   if (ring.size() < 4 || ring.size() % 2 != 0) {
     ring_.clear();
     sign_ = 0;
+    areaBefore_.clear();
     groups_.clear();
     pieces_.clear();
     return kNotARibbon;
   }
   const Rungs r{ring, ring.size() / 2};
-  const double area = SignedArea(ring);
-  const int sign = area > 0 ? 1 : area < 0 ? -1 : 0;
-  const auto regular = [&](std::size_t j) {
-    const std::array<Vec2, 4> q = r.Quad(j);
-    return sign != 0 && ConvexSign(q.data(), 4) == sign;
-  };
-
   // The first rung that differs from the last call's; everything decided
   // only by quads before it still holds.
   const Rungs old{ring_, ring_.size() / 2};
   std::size_t same = 0;
-  const bool comparable = sign != 0 && sign == sign_;
-  if (comparable) {
+  if (!ring_.empty()) {
     // Each side is a contiguous run of the ring: compare all but the last
     // few rungs at once, then those one by one.
     const std::size_t common = std::min(r.m, old.m);
@@ -118,6 +110,23 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
     if (bulkSame) same = bulk;
     while (same < common && r.a(same) == old.a(same) && r.b(same) == old.b(same)) ++same;
   }
+  // The ring's area is the sum of its quads' (each inner rung is walked
+  // once each way); the sums over unchanged quads are kept.
+  const std::size_t quads = r.quads();
+  const std::size_t sameQuads = same > 0 ? std::min(same - 1, quads) : 0;
+  areaBefore_.resize(sameQuads + 1, 0.0);
+  for (std::size_t j = sameQuads; j < quads; ++j) {
+    const std::array<Vec2, 4> q = r.Quad(j);
+    areaBefore_.push_back(areaBefore_.back() + (Cross(q[0], q[1], q[2]) + Cross(q[0], q[2], q[3])) / 2);
+  }
+  const double area = areaBefore_.back();
+  const int sign = area > 0 ? 1 : area < 0 ? -1 : 0;
+  const auto regular = [&](std::size_t j) {
+    const std::array<Vec2, 4> q = r.Quad(j);
+    return sign != 0 && ConvexSign(q.data(), 4) == sign;
+  };
+  if (sign == 0 || sign != sign_) same = 0;  // every quad's standing changed
+
   // Quad j joins rungs j and j + 1. A group is decided by its quads and the
   // two after it (a merged piece looks that far to stop, a window to end).
   std::size_t kept = 0;
@@ -128,7 +137,6 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
   pieces_.resize(unchanged);
   std::size_t next = kept ? groups_.back().last + 1 : 0;
 
-  const std::size_t quads = r.quads();
   while (next < quads) {
     Group group;
     group.first = next;
@@ -136,7 +144,7 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
     // An irregular quad within reach starts an exact window with its neighbours.
     if (!regular(next) || (next + 1 < quads && !regular(next + 1))) {
       std::size_t last = std::min(quads - 1, next + 2);
-      while (last + 1 < quads && (!regular(last) || !regular(last + 1))) ++last;
+      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerWindow && (!regular(last) || !regular(last + 1))) ++last;
       group.last = last;
       // The window's own outline, every point kept: its fill is what counts.
       std::vector<Vec2> window;

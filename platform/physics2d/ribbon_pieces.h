@@ -44,6 +44,7 @@ class RibbonDecomposition {
   };
   std::vector<Vec2> ring_;  // the ring of the last call
   int sign_ = 0;            // which way it winds
+  std::vector<double> areaBefore_;  // signed area of the quads before each quad, and of all at the end
   std::vector<Group> groups_;
   std::vector<ConvexPiece> pieces_;  // the groups' pieces, in order
 };
