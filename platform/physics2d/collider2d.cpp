@@ -181,7 +181,7 @@ std::vector<Collider2D::BodyShape> Collider2D::BodyShapes() {
 std::optional<bool> Collider2D::RebuildAsRibbon() {
   BodySpaceShapes shapes = ToBodySpace();
   if (!shapes.circles.empty() || shapes.outlines.size() != 1) return std::nullopt;
-  const std::size_t unchanged = ribbon_.Decompose(shapes.outlines[0]);
+  const std::size_t unchanged = ribbon_.Decompose(std::move(shapes.outlines[0]));
   if (unchanged == RibbonDecomposition::kNotARibbon) return std::nullopt;
   const std::vector<ConvexPiece>& pieces = ribbon_.pieces();
   const std::size_t keep = inRibbonOrder_ ? std::min(unchanged, fixtures_.size()) : 0;

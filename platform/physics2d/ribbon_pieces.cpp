@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/physics2d/piece_cleaning.h"
 
@@ -85,7 +86,7 @@ void AppendConvex(std::vector<Vec2> polygon, int sign, std::vector<ConvexPiece>&
 
 }  // namespace
 
-std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
+std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
   if (ring.size() < 4 || ring.size() % 2 != 0) {
     ring_.clear();
     sign_ = 0;
@@ -169,7 +170,7 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
     next = group.last + 1;
     groups_.push_back(std::move(group));
   }
-  ring_ = ring;
+  ring_ = std::move(ring);  // after its last use through r
   sign_ = sign;
   return unchanged;
 }
