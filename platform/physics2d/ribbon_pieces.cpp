@@ -18,6 +18,13 @@ constexpr std::size_t kMaxQuadsPerPiece = 32;
 // so a window at the growing end stays cheap to redo; past it, the next
 // window starts on its own.
 constexpr std::size_t kMaxQuadsPerWindow = 48;
+// How far ahead a window looks for the next irregular quad to take in.
+constexpr std::size_t kWindowReach = 5;
+// Rings up to this many rungs (authored shapes, short strokes) are kept
+// exact: a window winding against the ribbon hands the whole ring back.
+// Longer ones keep the one known deviation (see the header), so that a long
+// stroke's sample stays cheap.
+constexpr std::size_t kAlwaysExactRungs = 32;
 // Corners sharper than this sine of their angle count as turning.
 constexpr double kMinCornerSine = 1e-4;
 
@@ -86,15 +93,17 @@ void AppendConvex(std::vector<Vec2> polygon, int sign, std::vector<ConvexPiece>&
 
 }  // namespace
 
+std::size_t RibbonDecomposition::Forget() {
+  ring_.clear();
+  sign_ = 0;
+  areaBefore_.clear();
+  groups_.clear();
+  pieces_.clear();
+  return kNotARibbon;
+}
+
 std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
-  if (ring.size() < 4 || ring.size() % 2 != 0) {
-    ring_.clear();
-    sign_ = 0;
-    areaBefore_.clear();
-    groups_.clear();
-    pieces_.clear();
-    return kNotARibbon;
-  }
+  if (ring.size() < 4 || ring.size() % 2 != 0) return Forget();
   const Rungs r{ring, ring.size() / 2};
   // The first rung that differs from the last call's; everything decided
   // only by quads before it still holds.
@@ -128,10 +137,11 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
   };
   if (sign == 0 || sign != sign_) same = 0;  // every quad's standing changed
 
-  // Quad j joins rungs j and j + 1. A group is decided by its quads and the
-  // two after it (a merged piece looks that far to stop, a window to end).
+  // Quad j joins rungs j and j + 1. A group is decided by its quads and a
+  // few after it: a merged piece looks two ahead to stop, a window
+  // kWindowReach to end.
   std::size_t kept = 0;
-  while (kept < groups_.size() && groups_[kept].last + 4 <= same) ++kept;
+  while (kept < groups_.size() && groups_[kept].last + (groups_[kept].window ? kWindowReach : 2) + 2 <= same) ++kept;
   groups_.resize(kept);
   std::size_t unchanged = 0;
   for (const Group& group : groups_) unchanged += group.pieces;
@@ -145,12 +155,24 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
     // An irregular quad within reach starts an exact window with its neighbours.
     if (!regular(next) || (next + 1 < quads && !regular(next + 1))) {
       std::size_t last = std::min(quads - 1, next + 2);
-      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerWindow && (!regular(last) || !regular(last + 1))) ++last;
+      // Irregular quads a short straight leg apart share one window, so the
+      // leg is not cut into a run and two window ends.
+      const auto irregularWithin = [&](std::size_t from) {
+        for (std::size_t j = from; j < std::min(quads, from + kWindowReach); ++j)
+          if (!regular(j)) return true;
+        return false;
+      };
+      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerWindow && (!regular(last) || irregularWithin(last + 1))) ++last;
       group.last = last;
+      group.window = true;
       // The window's own outline, every point kept: its fill is what counts.
       std::vector<Vec2> window;
       for (std::size_t j = last + 1; j + 1 > next; --j) window.push_back(r.b(j));
       for (std::size_t j = next; j <= last + 1; ++j) window.push_back(r.a(j));
+      // A window winding against the ribbon somewhere could cancel what
+      // another group fills; unless it is the whole ring, the ring is then
+      // no ribbon to read this way.
+      if (r.m <= kAlwaysExactRungs && (next > 0 || last + 1 < quads) && WindsAgainst({window}, sign)) return Forget();
       for (ConvexPiece& piece : DecomposePaths({window})) pieces_.push_back(std::move(piece));
     } else {
       std::size_t last = next;
