@@ -20,6 +20,11 @@ constexpr std::size_t kMaxQuadsPerPiece = 32;
 constexpr std::size_t kMaxQuadsPerWindow = 48;
 // How far ahead a window looks for the next irregular quad to take in.
 constexpr std::size_t kWindowReach = 5;
+// Rings up to this many rungs (authored shapes, short strokes) are kept
+// exact: a window winding against the ribbon hands the whole ring back.
+// Longer ones keep the one known deviation (see the header), so that a long
+// stroke's sample stays cheap.
+constexpr std::size_t kAlwaysExactRungs = 32;
 // Corners sharper than this sine of their angle count as turning.
 constexpr double kMinCornerSine = 1e-4;
 
@@ -88,15 +93,17 @@ void AppendConvex(std::vector<Vec2> polygon, int sign, std::vector<ConvexPiece>&
 
 }  // namespace
 
+std::size_t RibbonDecomposition::Forget() {
+  ring_.clear();
+  sign_ = 0;
+  areaBefore_.clear();
+  groups_.clear();
+  pieces_.clear();
+  return kNotARibbon;
+}
+
 std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
-  if (ring.size() < 4 || ring.size() % 2 != 0) {
-    ring_.clear();
-    sign_ = 0;
-    areaBefore_.clear();
-    groups_.clear();
-    pieces_.clear();
-    return kNotARibbon;
-  }
+  if (ring.size() < 4 || ring.size() % 2 != 0) return Forget();
   const Rungs r{ring, ring.size() / 2};
   // The first rung that differs from the last call's; everything decided
   // only by quads before it still holds.
@@ -162,6 +169,10 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
       std::vector<Vec2> window;
       for (std::size_t j = last + 1; j + 1 > next; --j) window.push_back(r.b(j));
       for (std::size_t j = next; j <= last + 1; ++j) window.push_back(r.a(j));
+      // A window winding against the ribbon somewhere could cancel what
+      // another group fills; unless it is the whole ring, the ring is then
+      // no ribbon to read this way.
+      if (r.m <= kAlwaysExactRungs && (next > 0 || last + 1 < quads) && WindsAgainst({window}, sign)) return Forget();
       for (ConvexPiece& piece : DecomposePaths({window})) pieces_.push_back(std::move(piece));
     } else {
       std::size_t last = next;
