@@ -42,6 +42,7 @@ inline std::string DrawingLevel(const std::string& extraObjects = "") {
 
 class DrawingTest : public EngineTest {
  protected:
+  using EngineTest::EngineTest;
   TempDir data;
   DataDirOverride dataDir{data.path()};
 

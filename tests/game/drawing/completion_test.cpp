@@ -12,6 +12,7 @@ using ::testing::HasSubstr;
 
 class CompletionTest : public DrawingTest {
  protected:
+  using DrawingTest::DrawingTest;
   Settings& settings() { return *Settings::control; }
   void Complete() {
     settings().isLevelCompleted = true;
@@ -91,7 +92,18 @@ TEST_F(CompletionTest, ActionsClearTheLevelFlagsAndPickTheNextScene) {
   }
 }
 
-TEST_F(CompletionTest, ANextOrReloadNamingAMissingSceneKeepsTheLevelAsItWas) {
+// A build that ships only some levels: the others are named but missing.
+class ShortBuildCompletionTest : public CompletionTest {
+ protected:
+  static ProjectSettings ShortBuild() {
+    ProjectSettings p = TestProject();
+    p.scenes = {"Start", "Level3", "Level12"};
+    return p;
+  }
+  ShortBuildCompletionTest() : CompletionTest(ShortBuild()) {}
+};
+
+TEST_F(ShortBuildCompletionTest, ANextOrReloadNamingAMissingSceneKeepsTheLevelAsItWas) {
   struct Case {
     const char* action;
     int level;

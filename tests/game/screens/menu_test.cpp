@@ -21,9 +21,30 @@ namespace {
 
 using ::testing::Contains;
 
+// The shipped assets as links, with Level13's file left out, or replaced by
+// `level13` when one is given. The real files are never written.
+class AssetsWithLevel13 {
+ public:
+  explicit AssetsWithLevel13(const char* level13 = nullptr) {
+    namespace fs = std::filesystem;
+    const fs::path source = IDEORA_SOURCE_DIR "/assets", root = dir_.path();
+    for (const auto& entry : fs::directory_iterator(source))
+      if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), root / entry.path().filename());
+    fs::create_directories(root / "scenes");
+    for (const auto& entry : fs::directory_iterator(source / "scenes"))
+      if (entry.path().filename() != "Level13.json")
+        fs::create_symlink(entry.path(), root / "scenes" / entry.path().filename());
+    if (level13) std::ofstream(root / "scenes/Level13.json") << level13;
+  }
+  std::string path() const { return dir_.path(); }
+  TempDir dir_;
+};
+
 class MenuTest : public EngineTest {
  protected:
   explicit MenuTest(ProjectSettings project = TestProject()) : EngineTest(std::move(project)) {}
+  MenuTest(const std::string& assetsDir, ProjectSettings project)
+      : EngineTest(assetsDir, std::move(project), 720, 1280) {}
   TempDir data;
   DataDirOverride dataDir{data.path()};
 
@@ -174,7 +195,18 @@ TEST_F(MenuTest, LevelTapsDuringALoadAreIgnoredSoTheOpenedLevelIsTheScoredOne) {
   }
 }
 
-TEST_F(MenuTest, ALevelWhoseFileCannotBeReadSaysItCouldNotBeOpened) { ExpectALevelThatCannotBeOpenedSaysSo(); }
+// The project lists Level13 but its file is missing.
+struct AssetsWithoutLevel13 {
+  AssetsWithLevel13 assets;
+};
+class MissingFileMenuTest : private AssetsWithoutLevel13, public MenuTest {
+ protected:
+  MissingFileMenuTest() : MenuTest(assets.path(), TestProject()) {}
+};
+
+TEST_F(MissingFileMenuTest, ALevelWhoseFileCannotBeReadSaysItCouldNotBeOpened) {
+  ExpectALevelThatCannotBeOpenedSaysSo();
+}
 
 TEST_F(ShortBuildMenuTest, ALevelMissingFromTheBuildSaysItCouldNotBeOpened) {
   ExpectALevelThatCannotBeOpenedSaysSo();
@@ -182,14 +214,7 @@ TEST_F(ShortBuildMenuTest, ALevelMissingFromTheBuildSaysItCouldNotBeOpened) {
 
 // The shipped scenes, and a Level13 that is refused once it is read.
 TEST(RefusedLevelTest, ALevelRefusedWhenReadPutsBackWhatTheTapChanged) {
-  namespace fs = std::filesystem;
-  TempDir assets;
-  fs::create_directories(assets / "scenes");
-  for (const auto& entry : fs::directory_iterator(IDEORA_SOURCE_DIR "/assets/scenes"))
-    fs::create_symlink(entry.path(), fs::path(assets / "scenes") / entry.path().filename());
-  {
-    std::ofstream(assets / "scenes/Level13.json") << R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})";
-  }
+  AssetsWithLevel13 assets(R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})");
   TempDir data;
   DataDirOverride dataDir{data.path()};
   Engine engine(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
