@@ -9,7 +9,9 @@ FRAMES_PER_POINT frames (default 2), waits a few frames for the pointer to catch
 up, and lifts; the next stroke starts 40 frames later. A stroke of one point is
 a tap. The file plays through the game's scripted input source.
 """
-import json, sys, math
+import json, sys, math, os
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenes"))
+from format_scene import formatted  # one event a line, as authors read solutions
 out=sys.argv[1]; strokes=sys.argv[2]
 start=int(sys.argv[3]) if len(sys.argv)>3 else 30
 fpp=int(sys.argv[4]) if len(sys.argv)>4 else 2
@@ -28,4 +30,4 @@ for stroke in strokes.split(';'):
     frame+=fpp*3  # let the pointer catch up before lifting
     events.append({"frame":frame,"kind":"fingerUp","finger":0,"position":[round(path[-1][0],3),round(path[-1][1],3)],"space":"world"})
     frame+=40
-json.dump({"events":events},open(out,"w"),indent=0)
+open(out,"w").write(formatted(json.dumps({"events":events})))
