@@ -9,6 +9,7 @@
 #include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/register_game.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/scene/engine.h"
@@ -36,8 +37,8 @@ struct Level {
   void PointerTo(Vec2 p) { pointer->transform().SetPosition({p.x, p.y, -10}); }
   // A stroke of `points` body points, built through the same sampling a
   // finger drives; `path` holds one point more, the next sample.
-  void Draw(int points) {
-    path = bench::WavyBody(points + 1);
+  void Draw(int points, std::vector<Vec2> (*shape)(int) = bench::WavyBody) {
+    path = shape(points + 1);
     PointerTo(path[0]);
     manager->StartStroke();
     for (int i = 1; i < points; ++i) {
@@ -48,11 +49,12 @@ struct Level {
   std::vector<Vec2> path;
 };
 
-void BM_StrokeSample(benchmark::State& state) {
+// One sample at the tip of a stroke of `points` body points drawn along `shape`.
+void Sample(benchmark::State& state, std::vector<Vec2> (*shape)(int)) {
   Level level;
   if (!level.manager) return state.SkipWithError("Level1 did not load");
   const int points = static_cast<int>(state.range(0));
-  level.Draw(points);
+  level.Draw(points, shape);
   DrawingManager& m = *level.manager;
   b2World& world = level.engine.physics().world();
   bool flip = false;
@@ -70,15 +72,25 @@ void BM_StrokeSample(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["body_points"] = points;
+  state.counters["pieces"] = static_cast<double>(m.pathPolygonCollider->fixtures().size());
 }
+
+void BM_StrokeSample(benchmark::State& state) { Sample(state, bench::WavyBody); }
 BENCHMARK(BM_StrokeSample)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void BM_TouchEnded1000(benchmark::State& state) {
+// A scribble crossing itself again and again: the outline's fill is what
+// the pieces must cover, however tangled.
+void BM_ScribbleSample(benchmark::State& state) { Sample(state, bench::ScribbleBody); }
+BENCHMARK(BM_ScribbleSample)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Lifting the finger off a 1000-point stroke: the final outline, mass and
+// centre, the body turned dynamic.
+void Lift(benchmark::State& state, std::vector<Vec2> (*shape)(int)) {
   Level level;
   if (!level.manager) return state.SkipWithError("Level1 did not load");
   for (auto _ : state) {
     state.PauseTiming();
-    level.Draw(1000);
+    level.Draw(1000, shape);
     state.ResumeTiming();
     level.manager->TouchEnded();
     state.PauseTiming();
@@ -87,7 +99,10 @@ void BM_TouchEnded1000(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+void BM_TouchEnded1000(benchmark::State& state) { Lift(state, bench::WavyBody); }
 BENCHMARK(BM_TouchEnded1000)->Unit(benchmark::kMicrosecond)->Iterations(20);
+void BM_ScribbleLift1000(benchmark::State& state) { Lift(state, bench::ScribbleBody); }
+BENCHMARK(BM_ScribbleLift1000)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 void BM_PlainWorldStepOfTheLevel(benchmark::State& state) {
   Level level;
@@ -103,6 +118,7 @@ BENCHMARK(BM_PlainWorldStepOfTheLevel)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   return ideora::bench::RunWithRatios(argc, argv,
                                       {{"BM_StrokeSample/1000", "BM_StrokeSample/200"},
+                                       {"BM_ScribbleSample/1000", "BM_ScribbleSample/200"},
                                        {"BM_StrokeSample/200", "BM_StrokeSample/50"},
                                        {"BM_TouchEnded1000/iterations:20", "BM_PlainWorldStepOfTheLevel"}});
 }

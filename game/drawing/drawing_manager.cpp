@@ -272,24 +272,31 @@ void DrawingManager::BuildOutline(const std::vector<Vec2>& points, std::size_t c
   newVerticies2.clear();
   if (count < 2) return;
   const std::size_t k = count - 1;
-  std::vector<Vec2> minus;  // P_i - o_i, in order; they go in front reversed
-  minus.reserve(count);
-  std::vector<Vec2> plus;
-  plus.reserve(count);
+  // P_i - o_i goes at k - i (the front, reversed), P_i + o_i at k + 1 + i.
+  newVerticies2.resize(2 * count);
+  if (segmentTurns_.size() > k) segmentTurns_.resize(k);
+  float cosine = 0, sine = 0;
   for (std::size_t i = 0; i <= k; ++i) {
     const Vec2 pi = points[i];
     if (i < k) {
       const Vec2 next = points[i + 1];
-      colliderAngle = std::atan2(pi.y - next.y, pi.x - next.x) + kHalfPi;
+      if (i < segmentTurns_.size() && segmentTurns_[i].from == pi && segmentTurns_[i].to == next) {
+        colliderAngle = segmentTurns_[i].angle;
+      } else {
+        colliderAngle = std::atan2(pi.y - next.y, pi.x - next.x) + kHalfPi;
+        const SegmentTurn turn{pi, next, colliderAngle, std::cos(colliderAngle), std::sin(colliderAngle)};
+        if (i < segmentTurns_.size()) segmentTurns_[i] = turn;
+        else segmentTurns_.push_back(turn);
+      }
+      cosine = segmentTurns_[i].cosine;
+      sine = segmentTurns_[i].sine;
     }
     const float t = static_cast<float>(i) / static_cast<float>(k);
     const float h = 0.5f * Lerp(widthStart, widthEnd, t);
-    const Vec2 o{h * std::cos(colliderAngle), h * std::sin(colliderAngle)};
-    plus.push_back(pi + o);
-    minus.push_back(pi - o);
+    const Vec2 o{h * cosine, h * sine};
+    newVerticies2[k - i] = pi - o;
+    newVerticies2[k + 1 + i] = pi + o;
   }
-  newVerticies2.assign(minus.rbegin(), minus.rend());
-  newVerticies2.insert(newVerticies2.end(), plus.begin(), plus.end());
 }
 
 void DrawingManager::CalculatesPrevCenterOfMassAndMass(float width) {

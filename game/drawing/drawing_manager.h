@@ -122,6 +122,14 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   Vec2 StrokePointOfPointer() const;
   void SetCounters(std::int32_t value);
   void LoadScene(const std::string& name);
+
+  // The cross-section direction of each segment the outline rule last
+  // turned, so a growing stroke's sample computes only its new ones.
+  struct SegmentTurn {
+    Vec2 from, to;
+    float angle, cosine, sine;
+  };
+  std::vector<SegmentTurn> segmentTurns_;
 };
 
 }  // namespace ideora

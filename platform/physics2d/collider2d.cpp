@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/physics2d/rigidbody2d.h"
@@ -68,6 +69,8 @@ void Collider2D::SetOffset(Vec2 offset) {
 }
 
 void Collider2D::SetSharedMaterial(const ResourceRef& material) {
+  // A stroke sets its material at every sample: nothing to do the same again.
+  if (material == material_) return;
   material_ = material;
   const PhysicsMaterial2D m = material_.name.empty() ? PhysicsMaterial2D{}
                               : engine().physics().FindMaterial(material_.name)
@@ -102,7 +105,8 @@ void Collider2D::ShapesChanged() {
 void Collider2D::Rebuild() {
   if (!body_) return;
   engine().physics().BeginRebuild(*this);
-  if (SyncFixtures(BodyShapes()))
+  const std::optional<bool> ribbon = RebuildAsRibbon();
+  if (ribbon ? *ribbon : SyncFixtures(BodyShapes()))
     if (Rigidbody2D* rb = attachedRigidbody()) rb->ApplyMass();
 }
 
@@ -110,43 +114,90 @@ void Collider2D::DestroyFixtures() {
   for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
   fixtures_.clear();
   fixtureKeys_.clear();
+  inRibbonOrder_ = false;
   // Contacts ended by the destruction are told now, while both objects exist.
   if (!engine().physics().stepping()) engine().physics().DeliverEvents();
 }
 
-void Collider2D::CreateFixtures() { SyncFixtures(BodyShapes()); }
+void Collider2D::CreateFixtures() {
+  if (!RebuildAsRibbon()) SyncFixtures(BodyShapes());
+}
 
-std::vector<Collider2D::BodyShape> Collider2D::BodyShapes() {
+Collider2D::BodySpaceShapes Collider2D::ToBodySpace() {
   const Transform& t = transform();
   builtScale_ = t.lossyScale();
-  // Shape points go collider-local → world → body-local.
-  const b2Transform bodyPose = body_->GetTransform();
-  auto toBody = [&](Vec2 local) {
+  // Shape points go collider-local → world → body-local. The body's pose is
+  // the one its object has now: an object moved from code (a stroke is
+  // made at the finger, then moved to the origin) reaches Box2D only at the
+  // next step, and shapes made against Box2D's stale pose would be carried
+  // off by the same offset when it does.
+  const Transform& bodyObject = ownsBody_ ? t : GetRigidbodyInParents() ? GetRigidbodyInParents()->transform() : t;
+  const b2Transform bodyPose({bodyObject.position().x, bodyObject.position().y}, b2Rot(bodyObject.rotation()));
+  // Collider-local to body-local is affine: found once from three points,
+  // then applied to each (a long outline would otherwise pay the transform
+  // chain's rotations once per point).
+  const auto exactlyToBody = [&](Vec2 local) {
     const Vec3 w = t.TransformPoint(Vec3(local.x + offset_.x, local.y + offset_.y, 0));
     const b2Vec2 b = b2MulT(bodyPose, b2Vec2(w.x, w.y));
     return Vec2{b.x, b.y};
   };
-  std::vector<BodyShape> out;
+  const Vec2 origin = exactlyToBody({0, 0});
+  const Vec2 ux = exactlyToBody({1, 0}) - origin, uy = exactlyToBody({0, 1}) - origin;
+  const bool identity = origin == Vec2{0, 0} && ux == Vec2{1, 0} && uy == Vec2{0, 1};
+  auto toBody = [&](Vec2 local) {
+    if (identity) return local;
+    return Vec2{origin.x + ux.x * local.x + uy.x * local.y, origin.y + ux.y * local.x + uy.y * local.y};
+  };
+  BodySpaceShapes out;
   // Outlines are decomposed once, in body space: scaling or a mirror there
   // could otherwise undo the cleaning that keeps slivers away from Box2D.
-  Paths outlines;
   for (const LocalShape& shape : Shapes()) {
     if (shape.kind == LocalShape::Kind::Polygon) {
       std::vector<Vec2> points;
       points.reserve(shape.points.size());
       for (Vec2 p : shape.points) points.push_back(toBody(p));
-      outlines.push_back(std::move(points));
+      out.outlines.push_back(std::move(points));
       continue;
     }
     const float radius = shape.radius * std::max(std::fabs(builtScale_.x), std::fabs(builtScale_.y));
-    if (radius > b2_linearSlop) out.push_back({true, radius, {toBody(shape.center)}});
+    if (radius > b2_linearSlop) out.circles.push_back({true, radius, {toBody(shape.center)}});
   }
-  if (outlines.empty()) return out;
-  for (ConvexPiece& piece : DecomposePaths(outlines)) {
+  return out;
+}
+
+std::vector<Collider2D::BodyShape> Collider2D::BodyShapes() {
+  BodySpaceShapes shapes = ToBodySpace();
+  std::vector<BodyShape> out = std::move(shapes.circles);
+  if (shapes.outlines.empty()) return out;
+  for (ConvexPiece& piece : DecomposePaths(shapes.outlines)) {
     if (piece.points.size() < 3 || piece.points.size() > b2_maxPolygonVertices) continue;
     out.push_back({false, 0, std::move(piece.points)});
   }
   return out;
+}
+
+// A single outline is read as a ribbon (ribbon_pieces.h), whose pieces come
+// in order with the unchanged ones first; the fixtures follow that order, so
+// only those past the change are swapped.
+std::optional<bool> Collider2D::RebuildAsRibbon() {
+  BodySpaceShapes shapes = ToBodySpace();
+  if (!shapes.circles.empty() || shapes.outlines.size() != 1) return std::nullopt;
+  const std::size_t unchanged = ribbon_.Decompose(shapes.outlines[0]);
+  if (unchanged == RibbonDecomposition::kNotARibbon) return std::nullopt;
+  const std::vector<ConvexPiece>& pieces = ribbon_.pieces();
+  const std::size_t keep = inRibbonOrder_ ? std::min(unchanged, fixtures_.size()) : 0;
+  const bool changed = keep != fixtures_.size() || keep != pieces.size();
+  for (std::size_t i = keep; i < fixtures_.size(); ++i) body_->DestroyFixture(fixtures_[i]);
+  fixtures_.resize(keep);
+  fixtureKeys_.resize(keep);
+  for (std::size_t i = keep; i < pieces.size(); ++i) {
+    BodyShape shape{false, 0, pieces[i].points};
+    fixtures_.push_back(CreateFixture(shape));
+    fixtureKeys_.push_back(std::move(shape));
+  }
+  inRibbonOrder_ = true;
+  if (changed && !engine().physics().stepping()) engine().physics().DeliverEvents();
+  return changed;
 }
 
 // A stroke's outline grows at its tip while the rest stays as it was, so only
@@ -178,6 +229,18 @@ bool Collider2D::SyncFixtures(const std::vector<BodyShape>& shapes) {
       body_->DestroyFixture(fixtures_[i]);
     }
   }
+  for (const BodyShape* shape : missing) {
+    fixtures.push_back(CreateFixture(*shape));
+    keys.push_back(*shape);
+  }
+  fixtures_ = std::move(fixtures);
+  fixtureKeys_ = std::move(keys);
+  inRibbonOrder_ = false;
+  if (!engine().physics().stepping()) engine().physics().DeliverEvents();
+  return true;
+}
+
+b2Fixture* Collider2D::CreateFixture(const BodyShape& shape) {
   PhysicsMaterial2D material;
   if (const PhysicsMaterial2D* m = engine().physics().FindMaterial(material_.name)) material = *m;
   b2FixtureDef def;
@@ -186,27 +249,20 @@ bool Collider2D::SyncFixtures(const std::vector<BodyShape>& shapes) {
   def.restitution = material.bounciness;
   def.isSensor = isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  for (const BodyShape* shape : missing) {
-    b2CircleShape circle;
-    b2PolygonShape polygon;
-    if (shape->circle) {
-      circle.m_p = {shape->points[0].x, shape->points[0].y};
-      circle.m_radius = shape->radius;
-      def.shape = &circle;
-    } else {
-      b2Vec2 vs[b2_maxPolygonVertices];
-      const int n = static_cast<int>(shape->points.size());
-      for (int i = 0; i < n; ++i) vs[i] = {shape->points[i].x, shape->points[i].y};
-      polygon.Set(vs, n);
-      def.shape = &polygon;
-    }
-    fixtures.push_back(body_->CreateFixture(&def));
-    keys.push_back(*shape);
+  b2CircleShape circle;
+  b2PolygonShape polygon;
+  if (shape.circle) {
+    circle.m_p = {shape.points[0].x, shape.points[0].y};
+    circle.m_radius = shape.radius;
+    def.shape = &circle;
+  } else {
+    b2Vec2 vs[b2_maxPolygonVertices];
+    const int n = static_cast<int>(shape.points.size());
+    for (int i = 0; i < n; ++i) vs[i] = {shape.points[i].x, shape.points[i].y};
+    polygon.Set(vs, n);
+    def.shape = &polygon;
   }
-  fixtures_ = std::move(fixtures);
-  fixtureKeys_ = std::move(keys);
-  if (!engine().physics().stepping()) engine().physics().DeliverEvents();
-  return true;
+  return body_->CreateFixture(&def);
 }
 
 size_t Collider2D::BodyShapeHash::operator()(const BodyShape& s) const {

@@ -2,10 +2,12 @@
 // Colliders attach to the Rigidbody2D on their object or its nearest parent;
 // without one they get a static body of their own. Shapes are given in the
 // collider object's local space (scaled by its transform).
+#include <optional>
 #include <vector>
 
 #include "platform/physics2d/convex_decomposition.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/physics2d/ribbon_pieces.h"
 #include "platform/scene/component.h"
 
 namespace ideora {
@@ -73,8 +75,18 @@ class Collider2D : public Component {
   struct BodyShapeHash {
     size_t operator()(const BodyShape& s) const;
   };
+  // The shapes in body space: circles ready, outlines still to decompose.
+  struct BodySpaceShapes {
+    std::vector<BodyShape> circles;
+    Paths outlines;
+  };
   Rigidbody2D* GetRigidbodyInParents() const;
+  BodySpaceShapes ToBodySpace();
   std::vector<BodyShape> BodyShapes();
+  // Rebuilds a single outline's fixtures through ribbon_; whether anything
+  // changed, or nothing when the shapes are not one outline of a ribbon.
+  std::optional<bool> RebuildAsRibbon();
+  b2Fixture* CreateFixture(const BodyShape& shape);
   // Makes the fixtures match `shapes`; false when nothing changed.
   bool SyncFixtures(const std::vector<BodyShape>& shapes);
   void CreateFixtures();
@@ -88,6 +100,8 @@ class Collider2D : public Component {
   Vec3 builtScale_{1, 1, 1};
   std::vector<b2Fixture*> fixtures_;
   std::vector<BodyShape> fixtureKeys_;  // what each fixture was made from
+  RibbonDecomposition ribbon_;          // the pieces of a single outline, kept between rebuilds
+  bool inRibbonOrder_ = false;          // fixtures_ are ribbon_'s pieces, in its order
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -9,6 +9,7 @@
 #include "platform/physics2d/convex_merge.h"
 #include "platform/physics2d/monotone_triangulation.h"
 #include "platform/physics2d/piece_cleaning.h"
+#include "platform/physics2d/ring_simplification.h"
 #include "platform/physics2d/vertical_strips.h"
 
 namespace ideora {
@@ -97,6 +98,15 @@ std::vector<GridPath> Fill(const ClipperLib::Paths& subject, ClipperLib::PolyFil
   return FromClipper(solution);
 }
 
+// The union's rings with their shake straightened out.
+std::vector<GridPath> Straightened(std::vector<GridPath> rings) {
+  const auto tolerance = static_cast<int64_t>(kOutlineTolerance * kGridScale);
+  std::vector<GridPath> out;
+  for (GridPath& ring : rings)
+    if (GridPath simple = decomposition::SimplifyRing(ring, tolerance); !simple.empty()) out.push_back(std::move(simple));
+  return out;
+}
+
 ClipperLib::Path Rectangle(int64_t left, int64_t bottom, int64_t right, int64_t top) {
   return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
 }
@@ -163,7 +173,7 @@ std::vector<ConvexPiece> DecomposePaths(const std::vector<std::vector<Vec2>>& pa
   for (const auto& strip : strips) {
     // The non-zero fill of the strip's paths, within the strip.
     const ClipperLib::Path bounds = Rectangle(strip.left, strip.bottom, strip.right, strip.top);
-    AppendRegion(Fill(ToClipper(strip.paths), ClipperLib::pftNonZero, strips.size() > 1 ? &bounds : nullptr),
+    AppendRegion(Straightened(Fill(ToClipper(strip.paths), ClipperLib::pftNonZero, strips.size() > 1 ? &bounds : nullptr)),
                  kMaxHalvings, pieces);
   }
   return pieces;

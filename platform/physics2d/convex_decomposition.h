@@ -22,6 +22,12 @@ constexpr float kMinPieceVertexSpacing = 0.005f;
 constexpr float kMinPieceCornerHeight = 0.0005f;
 // Box2D asserts below 1.2e-7; pieces this small are dropped as slivers.
 constexpr float kMinPieceArea = 1e-5f;
+// The boundary of the filled region is straightened wherever it bends by
+// less than this: half of Box2D's linear slop, the depth to which Box2D
+// itself lets resting bodies sink into each other, so no contact can tell.
+// It lets a hand-drawn line that is straight but for its shake become one
+// piece instead of one per sample.
+constexpr float kOutlineTolerance = 0.0025f;
 // Outlines reaching farther than this from the body's origin are ignored:
 // the decomposition works on a 10 micrometre integer grid in 64-bit integers.
 constexpr float kMaxOutlineCoordinate = 1e4f;
@@ -43,8 +49,8 @@ struct ConvexPiece {
 // fewer than 3 points, a non-finite coordinate or one beyond
 // kMaxOutlineCoordinate contributes nothing; collinear or zero-area input
 // gives no pieces. Slivers thinner than the guarantees above are dropped, so
-// the pieces may miss a little of the region but reach outside it by no more
-// than the grid's rounding.
+// the pieces may miss a little of the region, and they follow its boundary
+// to within kOutlineTolerance (plus the grid's rounding).
 std::vector<ConvexPiece> DecomposePaths(const std::vector<std::vector<Vec2>>& paths);
 
 }  // namespace ideora

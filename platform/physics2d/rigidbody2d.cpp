@@ -82,6 +82,10 @@ void Rigidbody2D::CreateBody() {
 void Rigidbody2D::DestroyBody() {
   if (!body_) return;
   Physics2D& physics = engine().physics();
+  // Box2D recomputes a dynamic body's mass after each fixture leaves; with a
+  // tiny piece left far from the body's origin, rounding makes its inertia
+  // negative and Box2D aborts. A body about to go needs no mass.
+  if (body_->GetType() == b2_dynamicBody) body_->SetType(b2_kinematicBody);
   std::vector<Collider2D*> colliders;
   CollectColliders(gameObject(), colliders);
   for (Collider2D* c : colliders)

@@ -1,0 +1,239 @@
+// One physics step of a long session's finished strokes lying in a pile,
+// against the same bodies built as a plain Box2D drawing game builds them:
+// one box per segment of the polyline simplified to a pixel (1/80 unit),
+// at most 64 vertices a stroke, same poses, velocities and mass. Sleeping is
+// off in both worlds so every step does the work of awake bodies; how many
+// bodies sleep when allowed is printed beside.
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "bench/ratio_reporter.h"
+#include "bench/stroke_paths.h"
+#include "game/drawing/drawing_manager.h"
+#include "game/register_game.h"
+#include "platform/files/paths.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/physics2d.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/render/line_renderer.h"
+#include "platform/scene/engine.h"
+
+namespace ideora {
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kStrokeWidth = 0.2f;
+constexpr float kPixel = 1.0f / 80;
+constexpr std::size_t kPeerMaxVertices = 64;
+
+// A floor 30 units wide between two high walls, and the level kit.
+constexpr const char* kPileLevel = R"({"objects": [
+  {"prefab": "MainCamera"}, {"prefab": "LevelSettings"}, {"prefab": "DrawingManager"},
+  {"prefab": "MousePointer"}, {"prefab": "LevelSound"}, {"prefab": "LevelHud"},
+  {"name": "Floor", "tag": "Ground", "position": [0, -7], "components": [{"type": "BoxCollider2D", "size": [30, 1]}]},
+  {"name": "Left", "tag": "Wall", "position": [-15.5, 5], "components": [{"type": "BoxCollider2D", "size": [1, 25]}]},
+  {"name": "Right", "tag": "Wall", "position": [15.5, 5], "components": [{"type": "BoxCollider2D", "size": [1, 25]}]}]})";
+constexpr float kWalls[3][4] = {{0, -7, 30, 1}, {-15.5f, 5, 1, 25}, {15.5f, 5, 1, 25}};
+
+// Douglas–Peucker: the fewest points keeping every dropped one within `tolerance`.
+void Simplify(const std::vector<Vec2>& in, std::size_t from, std::size_t to, float tolerance, std::vector<Vec2>& out) {
+  float worst = 0;
+  std::size_t at = from;
+  const Vec2 a = in[from], b = in[to];
+  const float length = Distance(a, b);
+  for (std::size_t i = from + 1; i < to; ++i) {
+    const Vec2 d = in[i] - a, ab = b - a;
+    const float off = length > 0 ? std::fabs(d.x * ab.y - d.y * ab.x) / length : Distance(in[i], a);
+    if (off > worst) {
+      worst = off;
+      at = i;
+    }
+  }
+  if (worst > tolerance) {
+    Simplify(in, from, at, tolerance, out);
+    Simplify(in, at, to, tolerance, out);
+  } else {
+    out.push_back(b);
+  }
+}
+
+std::vector<Vec2> PeerPolyline(const std::vector<Vec2>& points) {
+  for (float tolerance = kPixel;; tolerance *= 1.5f) {
+    std::vector<Vec2> out = {points.front()};
+    if (points.size() > 1) Simplify(points, 0, points.size() - 1, tolerance, out);
+    if (out.size() <= kPeerMaxVertices) return out;
+  }
+}
+
+// The peer's world: the same walls, and each finished stroke added as the
+// peer builds it.
+class PeerWorld {
+ public:
+  PeerWorld() : world_(b2Vec2{0, -9.81f}) {
+    for (const auto& w : kWalls) {
+      b2BodyDef def;
+      def.position = {w[0], w[1]};
+      b2PolygonShape box;
+      box.SetAsBox(w[2] / 2, w[3] / 2);
+      world_.CreateBody(&def)->CreateFixture(&box, 0);
+    }
+  }
+  b2World& world() { return world_; }
+
+  // A stroke just finished in the game: its body points (the line), pose,
+  // mass and centre.
+  void Add(const Rigidbody2D& stroke) {
+    const b2Body* ours = stroke.body();
+    const LineRenderer* line = stroke.gameObject().GetComponent<LineRenderer>();
+    std::vector<Vec2> points;
+    for (int i = 0; i < line->positionCount(); ++i) points.push_back(line->GetPosition(i).xy());
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = ours->GetPosition();
+    def.angle = ours->GetAngle();
+    def.gravityScale = ours->GetGravityScale();
+    b2Body* body = world_.CreateBody(&def);
+    const std::vector<Vec2> simple = PeerPolyline(points);
+    for (std::size_t i = 0; i + 1 < simple.size(); ++i) {
+      const Vec2 a = simple[i], b = simple[i + 1];
+      const float length = Distance(a, b);
+      if (length < 2 * b2_linearSlop) continue;
+      b2PolygonShape box;
+      const Vec2 mid = (a + b) / 2.0f;
+      box.SetAsBox(length / 2, kStrokeWidth / 2, {mid.x, mid.y}, std::atan2(b.y - a.y, b.x - a.x));
+      b2FixtureDef fixture;
+      fixture.shape = &box;
+      fixture.density = 1;
+      fixture.friction = 0.6f;
+      body->CreateFixture(&fixture);
+    }
+    b2MassData mass;
+    ours->GetMassData(&mass);
+    body->SetMassData(&mass);
+  }
+  void Step() { world_.Step(kStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations); }
+
+ private:
+  b2World world_;
+};
+
+// The session drawn through the game's own sampling and finishing, each
+// stroke above the pile and left to fall for a quarter of a second before
+// the next; the peer's world gets the same strokes at the same moments and
+// steps along.
+struct Session {
+  Engine engine;
+  PeerWorld peer;
+  std::vector<Rigidbody2D*> strokes;
+
+  explicit Session(int count) : engine(GameRegistry(), Options()) {
+    engine.log().MuteStderr(true);
+    if (!engine.scenes().LoadNowFromJson("Level1", kPileLevel)) return;
+    engine.Frame(kStep);
+    auto* manager = engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>();
+    GameObject* pointer = engine.scene().Find("MousePointer");
+    const auto pointerTo = [pointer](Vec2 p) { pointer->transform().SetPosition({p.x, p.y, -10}); };
+    for (int i = 0; i < count; ++i) {
+      // Thirteen places across the top, taken five apart, so a stroke is
+      // never drawn into one still falling (a finger's stroke stops where it
+      // meets another body; these are drawn without the pointer's query).
+      const Vec2 start{-13.5f + 2.25f * static_cast<float>((5 * i) % 13), 7.0f};
+      const std::vector<Vec2> body = bench::SessionStroke(i);
+      pointerTo(start + body[0]);
+      manager->StartStroke();
+      manager->centerOfMass = {0, 0};
+      manager->centerOfMassCount = 0;
+      for (std::size_t k = 1; k < body.size(); ++k) {
+        pointerTo(start + body[k]);
+        engine.Frame(kStep);  // as a finger draws: a sample a frame
+        peer.Step();
+        manager->DrawVisibleLine();
+      }
+      manager->TouchEnded();
+      strokes.push_back(manager->clone->GetComponent<Rigidbody2D>());
+      peer.Add(*strokes.back());
+      for (int s = 0; s < 12; ++s) {
+        engine.Frame(kStep);
+        peer.Step();
+      }
+    }
+    engine.physics().world().SetAllowSleeping(false);
+    peer.world().SetAllowSleeping(false);
+  }
+  static EngineOptions Options() {
+    std::string error;
+    auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
+    return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
+  }
+};
+
+void Count(b2World& world, benchmark::State& state) {
+  int fixtures = 0, touching = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+  state.counters["fixtures"] = fixtures;
+  state.counters["contacts"] = world.GetContactCount();
+  state.counters["touching"] = touching;
+}
+
+// Bodies still awake after `seconds` with sleeping allowed.
+int AwakeAfter(b2World& world, float seconds) {
+  world.SetAllowSleeping(true);
+  for (float t = 0; t < seconds; t += kStep) world.Step(kStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+  int awake = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+  return awake;
+}
+
+Session& SessionOf(int strokes) {
+  static std::map<int, std::unique_ptr<Session>> sessions;
+  auto& s = sessions[strokes];
+  if (!s) s = std::make_unique<Session>(strokes);
+  return *s;
+}
+
+void BM_StrokePileStep(benchmark::State& state) {
+  Session& session = SessionOf(static_cast<int>(state.range(0)));
+  if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
+  for (auto _ : state) session.engine.physics().Step(kStep);
+  b2World& world = session.engine.physics().world();
+  Count(world, state);
+}
+BENCHMARK(BM_StrokePileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+void BM_PeerPileStep(benchmark::State& state) {
+  Session& session = SessionOf(static_cast<int>(state.range(0)));
+  if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
+  for (auto _ : state) session.peer.Step();
+  Count(session.peer.world(), state);
+}
+BENCHMARK(BM_PeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+// Not timed: how many of the bodies would be awake after two more seconds.
+void PrintSleepers() {
+
+  for (int strokes : {40, 200}) {
+    Session& session = SessionOf(strokes);
+    if (session.strokes.empty()) continue;
+    const int peerAwake = AwakeAfter(session.peer.world(), 2);
+    const int oursAwake = AwakeAfter(session.engine.physics().world(), 2);
+    std::printf("%d strokes: awake after 2 s with sleeping allowed: ours %d, peer %d\n", strokes, oursAwake, peerAwake);
+  }
+}
+
+}  // namespace
+}  // namespace ideora
+
+int main(int argc, char** argv) {
+  const int status = ideora::bench::RunWithRatios(
+      argc, argv,
+      {{"BM_StrokePileStep/40/iterations:400", "BM_PeerPileStep/40/iterations:400"},
+       {"BM_StrokePileStep/200/iterations:400", "BM_PeerPileStep/200/iterations:400"}});
+  ideora::PrintSleepers();
+  return status;
+}

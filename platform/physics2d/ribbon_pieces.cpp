@@ -1,0 +1,169 @@
+#include "platform/physics2d/ribbon_pieces.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "platform/physics2d/piece_cleaning.h"
+
+namespace ideora {
+namespace {
+
+// A merged piece stops growing after this many quads, so that rebuilding
+// the piece at a ribbon's growing end stays cheap.
+constexpr std::size_t kMaxQuadsPerPiece = 32;
+// Corners sharper than this sine of their angle count as turning.
+constexpr double kMinCornerSine = 1e-4;
+
+double Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (static_cast<double>(a.x) - o.x) * (static_cast<double>(b.y) - o.y) -
+         (static_cast<double>(a.y) - o.y) * (static_cast<double>(b.x) - o.x);
+}
+
+// The ring read as rungs: a(j) on one side, b(j) on the other.
+struct Rungs {
+  const std::vector<Vec2>& ring;
+  std::size_t m;
+  Vec2 a(std::size_t j) const { return ring[m + j]; }
+  Vec2 b(std::size_t j) const { return ring[m - 1 - j]; }
+  std::size_t quads() const { return m - 1; }
+  // Quad j in the ring's own order of travel.
+  std::array<Vec2, 4> Quad(std::size_t j) const { return {b(j + 1), b(j), a(j), a(j + 1)}; }
+};
+
+// +1 or -1 when every corner of `polygon` turns that way (so it is convex
+// and simple), else 0.
+int ConvexSign(const Vec2* polygon, std::size_t n) {
+  int sign = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 before = polygon[(i + n - 1) % n], at = polygon[i], after = polygon[(i + 1) % n];
+    const double lengths = static_cast<double>(Distance(before, at)) * Distance(at, after);
+    if (lengths == 0) return 0;
+    const double sine = Cross(before, at, after) / lengths;
+    const int turn = sine > kMinCornerSine ? 1 : sine < -kMinCornerSine ? -1 : 0;
+    if (turn == 0 || (sign != 0 && turn != sign)) return 0;
+    sign = turn;
+  }
+  return sign;
+}
+
+double SignedArea(const std::vector<Vec2>& ring) {
+  double twice = 0;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) twice += Cross({0, 0}, ring[j], ring[i]);
+  return twice / 2;
+}
+
+// Appends the side from `from` to `to`, both ends included, and the points
+// between unless every one lies within the tolerance of the chord.
+template <typename At>
+void AppendSide(At at, std::size_t from, std::size_t to, bool up, std::vector<Vec2>& out) {
+  const std::size_t between = up ? to - from : from - to;
+  const Vec2 first = at(from), last = at(to);
+  const float chord = Distance(first, last);
+  bool straight = chord > 0;
+  for (std::size_t k = 1; straight && k < between; ++k)
+    straight = std::fabs(Cross(first, last, at(up ? from + k : from - k))) / chord <= kOutlineTolerance;
+  out.push_back(first);
+  if (!straight)
+    for (std::size_t k = 1; k < between; ++k) out.push_back(at(up ? from + k : from - k));
+  out.push_back(last);
+}
+
+// The outline of quads first..last merged, in the ring's order of travel.
+std::vector<Vec2> Merged(const Rungs& r, std::size_t first, std::size_t last) {
+  std::vector<Vec2> out;
+  AppendSide([&r](std::size_t j) { return r.b(j); }, last + 1, first, false, out);
+  AppendSide([&r](std::size_t j) { return r.a(j); }, first, last + 1, true, out);
+  return out;
+}
+
+// Box2D's pieces of a convex polygon wound `sign`, if it survives cleaning.
+void AppendConvex(std::vector<Vec2> polygon, int sign, std::vector<ConvexPiece>& out) {
+  if (sign < 0) std::reverse(polygon.begin(), polygon.end());
+  if (CleanConvexPiece(polygon)) out.push_back({std::move(polygon)});
+}
+
+}  // namespace
+
+std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
+  if (ring.size() < 4 || ring.size() % 2 != 0) {
+    ring_.clear();
+    sign_ = 0;
+    groups_.clear();
+    pieces_.clear();
+    return kNotARibbon;
+  }
+  const Rungs r{ring, ring.size() / 2};
+  const double area = SignedArea(ring);
+  const int sign = area > 0 ? 1 : area < 0 ? -1 : 0;
+  const auto regular = [&](std::size_t j) {
+    const std::array<Vec2, 4> q = r.Quad(j);
+    return sign != 0 && ConvexSign(q.data(), 4) == sign;
+  };
+
+  // The first rung that differs from the last call's; everything decided
+  // only by quads before it still holds.
+  const Rungs old{ring_, ring_.size() / 2};
+  std::size_t same = 0;
+  const bool comparable = sign != 0 && sign == sign_;
+  if (comparable) {
+    // Each side is a contiguous run of the ring: compare all but the last
+    // few rungs at once, then those one by one.
+    const std::size_t common = std::min(r.m, old.m);
+    const std::size_t bulk = common > 3 ? common - 3 : 0;
+    const bool bulkSame =
+        std::memcmp(&ring[r.m], &ring_[old.m], bulk * sizeof(Vec2)) == 0 &&
+        std::memcmp(&ring[r.m - bulk], &ring_[old.m - bulk], bulk * sizeof(Vec2)) == 0;
+    if (bulkSame) same = bulk;
+    while (same < common && r.a(same) == old.a(same) && r.b(same) == old.b(same)) ++same;
+  }
+  // Quad j joins rungs j and j + 1. A group is decided by its quads and the
+  // two after it (a merged piece looks that far to stop, a window to end).
+  std::size_t kept = 0;
+  while (kept < groups_.size() && groups_[kept].last + 4 <= same) ++kept;
+  groups_.resize(kept);
+  std::size_t unchanged = 0;
+  for (const Group& group : groups_) unchanged += group.pieces;
+  pieces_.resize(unchanged);
+  std::size_t next = kept ? groups_.back().last + 1 : 0;
+
+  const std::size_t quads = r.quads();
+  while (next < quads) {
+    Group group;
+    group.first = next;
+    const std::size_t before = pieces_.size();
+    // An irregular quad within reach starts an exact window with its neighbours.
+    if (!regular(next) || (next + 1 < quads && !regular(next + 1))) {
+      std::size_t last = std::min(quads - 1, next + 2);
+      while (last + 1 < quads && (!regular(last) || !regular(last + 1))) ++last;
+      group.last = last;
+      // The window's own outline, every point kept: its fill is what counts.
+      std::vector<Vec2> window;
+      for (std::size_t j = last + 1; j + 1 > next; --j) window.push_back(r.b(j));
+      for (std::size_t j = next; j <= last + 1; ++j) window.push_back(r.a(j));
+      for (ConvexPiece& piece : DecomposePaths({window})) pieces_.push_back(std::move(piece));
+    } else {
+      std::size_t last = next;
+      std::vector<Vec2> merged = Merged(r, next, last);
+      // A quad next to an irregular one is left to that one's window.
+      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerPiece && regular(last + 1) &&
+             (last + 2 >= quads || regular(last + 2))) {
+        std::vector<Vec2> wider = Merged(r, next, last + 1);
+        if (wider.size() > kMaxPieceVertices || ConvexSign(wider.data(), wider.size()) != sign) break;
+        merged = std::move(wider);
+        ++last;
+      }
+      group.last = last;
+      AppendConvex(std::move(merged), sign, pieces_);
+    }
+    group.pieces = pieces_.size() - before;
+    next = group.last + 1;
+    groups_.push_back(std::move(group));
+  }
+  ring_ = ring;
+  sign_ = sign;
+  return unchanged;
+}
+
+}  // namespace ideora

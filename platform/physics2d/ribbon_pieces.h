@@ -1,0 +1,51 @@
+#pragma once
+// Convex pieces of a closed path read as a ribbon, rebuilt only where the
+// path changed.
+//
+// Any closed path of 2m points is the sum of m - 1 quadrilaterals: joining
+// point j to point 2m - 1 - j (a rung) for every j cuts it into them, and
+// their windings add up to the path's at every point, because each inner
+// rung is walked once each way. A stroke's outline, down one side and back
+// along the other, is cut by exactly its cross-sections, so its quads are
+// small, convex and all wound the same way; their union is then the path's
+// non-zero fill. Runs of such quads are merged into the fewest convex pieces
+// that stay convex; wherever a quad is not like that (a sharp turn twists
+// it, or the path is no ribbon at all) that quad and its neighbours are
+// decomposed exactly as a region of their own.
+//
+// What the pieces may get wrong: a region whose own winding is opposite to
+// the ribbon's (only the outer lobe of a turn sharper than a right angle
+// can be) and which another, separate part of the ribbon also covers is
+// empty in the path's fill but solid here.
+#include <cstddef>
+#include <vector>
+
+#include "platform/physics2d/convex_decomposition.h"
+
+namespace ideora {
+
+class RibbonDecomposition {
+ public:
+  static constexpr std::size_t kNotARibbon = static_cast<std::size_t>(-1);
+
+  // Makes pieces() cover the non-zero fill of `ring` and returns how many
+  // of them lead unchanged from the last call, or kNotARibbon (pieces()
+  // then empty) when the ring has an odd number of points or fewer than 4.
+  // Groups of quads that are as they were keep their pieces, so a ribbon
+  // that grows at its ends costs the same per call however long it is, but
+  // for comparing and copying the points.
+  std::size_t Decompose(const std::vector<Vec2>& ring);
+  const std::vector<ConvexPiece>& pieces() const { return pieces_; }
+
+ private:
+  struct Group {
+    std::size_t first = 0, last = 0;  // quads first..last
+    std::size_t pieces = 0;           // how many of pieces_ are this group's
+  };
+  std::vector<Vec2> ring_;  // the ring of the last call
+  int sign_ = 0;            // which way it winds
+  std::vector<Group> groups_;
+  std::vector<ConvexPiece> pieces_;  // the groups' pieces, in order
+};
+
+}  // namespace ideora

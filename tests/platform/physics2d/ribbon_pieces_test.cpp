@@ -1,0 +1,117 @@
+// Pieces of an outline read as a ribbon: safe for Box2D, covering the
+// outline's fill (overlaps allowed), few, and the same whether built at once
+// or sample by sample.
+#include "platform/physics2d/ribbon_pieces.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "tests/support/convex_pieces_oracle.h"
+
+namespace ideora::testing {
+namespace {
+
+struct StrokeCase {
+  std::string name;
+  std::vector<Vec2> body;
+  double maxMismatch;     // of the fill's area, besides the tolerance along the boundary
+  std::size_t maxPieces;  // 0: no bound
+};
+
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<StrokeCase> Strokes() {
+  std::vector<StrokeCase> cases = {
+      {"Straight", {{0, 0}, {0.3f, 0}, {0.6f, 0}, {0.9f, 0}, {1.2f, 0}}, 1e-6, 1},
+      // Curves and overlaps: no more pieces than quads between cross-sections.
+      {"ClosingALoop", Circle(40, 1.5f, 1.1f), 1e-3, 39},
+      {"SpiralOverlappingItself", Spiral(150, 0.12f), 1e-3, 149},
+      {"Zigzag", {{0, 0}, {1, 0}, {0, 0.05f}, {1, 0.1f}, {0, 0.15f}, {1, 0.2f}}, 1e-2, 0},
+  };
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    cases.push_back({"Gentle" + std::to_string(seed), RandomWalk(seed, 80, 0.4f), 1e-4, 79});
+    // Sharp turns twist quads; the pieces may then fill a little more than
+    // the fill where a twisted turn's outer lobe lies under another pass.
+    cases.push_back({"Wild" + std::to_string(seed), RandomWalk(seed, 80, 3.0f), 1e-2, 0});
+  }
+  return cases;
+}
+
+class RibbonStrokeTest : public ::testing::TestWithParam<StrokeCase> {};
+
+TEST_P(RibbonStrokeTest, PiecesAreSafeAndCoverTheOutlinesFill) {
+  const StrokeCase& c = GetParam();
+  const std::vector<Vec2> outline = StrokeOutline(c.body);
+  RibbonDecomposition ribbon;
+  ASSERT_NE(ribbon.Decompose(outline), RibbonDecomposition::kNotARibbon);
+  const std::vector<ConvexPiece>& pieces = ribbon.pieces();
+  ASSERT_FALSE(pieces.empty());
+  for (const ConvexPiece& piece : pieces) ExpectSafeForBox2D(piece);
+
+  ClipperLib::Paths covered;
+  for (const ConvexPiece& piece : pieces) covered.push_back(ToOracle(piece.points));
+  const ClipperLib::Paths region = Combine({ToOracle(outline)}, {}, ClipperLib::ctUnion);
+  const double regionArea = AreaOf(region);
+  const double mismatch = AreaOf(Combine(region, Combine(covered, {}, ClipperLib::ctUnion), ClipperLib::ctXor));
+  const double alongBoundary = (1e-5 + kOutlineTolerance) * Perimeter({outline});
+  EXPECT_LE(mismatch, c.maxMismatch * regionArea + alongBoundary) << "fill " << regionArea;
+  if (c.maxPieces) {
+    EXPECT_LE(pieces.size(), c.maxPieces);
+  }
+}
+
+TEST_P(RibbonStrokeTest, GrowingSampleBySampleGivesWhatBuildingAtOnceGives) {
+  const StrokeCase& c = GetParam();
+  RibbonDecomposition growing;
+  for (std::size_t n = 2; n <= c.body.size(); ++n) {
+    const std::vector<Vec2> outline = StrokeOutline({c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(n)});
+    const std::size_t unchanged = growing.Decompose(outline);
+    RibbonDecomposition fresh;
+    fresh.Decompose(outline);
+    ASSERT_EQ(growing.pieces().size(), fresh.pieces().size()) << "after " << n << " points";
+    for (std::size_t i = 0; i < fresh.pieces().size(); ++i)
+      ASSERT_EQ(growing.pieces()[i].points, fresh.pieces()[i].points) << "piece " << i << " after " << n << " points";
+    EXPECT_LE(unchanged, fresh.pieces().size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, RibbonStrokeTest, ::testing::ValuesIn(Strokes()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(RibbonDecompositionTest, AStraightStrokeIsOnePieceAndAnArcOneAQuad) {
+  std::vector<Vec2> line, arc;
+  for (int i = 0; i < 30; ++i) line.push_back({0.21f * static_cast<float>(i), 0});
+  for (int i = 0; i < 12; ++i) arc.push_back({2 * std::cos(0.2f * static_cast<float>(i)), 2 * std::sin(0.2f * static_cast<float>(i))});
+  RibbonDecomposition ribbon;
+  ribbon.Decompose(StrokeOutline(line));
+  EXPECT_EQ(ribbon.pieces().size(), 1u);
+  ribbon.Decompose(StrokeOutline(arc));
+  EXPECT_EQ(ribbon.pieces().size(), arc.size() - 1);
+}
+
+TEST(RibbonDecompositionTest, AGrowingStrokeKeepsAllButItsLastPieces) {
+  std::vector<Vec2> arc;
+  for (int i = 0; i < 60; ++i) arc.push_back({3 * std::cos(0.07f * static_cast<float>(i)), 3 * std::sin(0.07f * static_cast<float>(i))});
+  RibbonDecomposition ribbon;
+  ribbon.Decompose(StrokeOutline({arc.begin(), arc.end() - 1}));
+  const std::size_t before = ribbon.pieces().size();
+  const std::size_t unchanged = ribbon.Decompose(StrokeOutline(arc));
+  EXPECT_GE(unchanged + 4, before);
+  EXPECT_GT(ribbon.pieces().size(), unchanged);
+}
+
+TEST(RibbonDecompositionTest, OtherPathsAreNoRibbon) {
+  RibbonDecomposition ribbon;
+  EXPECT_EQ(ribbon.Decompose({{0, 0}, {1, 0}, {0, 1}}), RibbonDecomposition::kNotARibbon);
+  EXPECT_EQ(ribbon.Decompose({}), RibbonDecomposition::kNotARibbon);
+  EXPECT_TRUE(ribbon.pieces().empty());
+  // An L of six corners is a ribbon whose quads are not convex: decomposed exactly.
+  ribbon.Decompose({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  EXPECT_FALSE(Covered(ribbon.pieces(), {1.5f, 1.5f}));
+  EXPECT_TRUE(Covered(ribbon.pieces(), {0.5f, 1.5f}));
+  EXPECT_TRUE(Covered(ribbon.pieces(), {1.5f, 0.5f}));
+}
+
+}  // namespace
+}  // namespace ideora::testing
