@@ -1,28 +1,22 @@
 // Decomposing a stroke's outline, which happens on every new sample: the
 // cost must grow about linearly with the stroke. Ribbons 0.2 wide along a
 // wavy path, samples a little over 0.2 apart, as drawing makes them.
-#include <cmath>
-#include <deque>
 #include <vector>
 
 #include "bench/ratio_reporter.h"
 #include "bench/stroke_paths.h"
+#include "game/drawing/drawing_manager.h"
 #include "platform/physics2d/convex_decomposition.h"
 
 namespace ideora {
 namespace {
 
-// Both sides of the body points, as the drawing code builds a stroke's outline.
+// A stroke's outline built by the game's own outline rule.
 std::vector<Vec2> RibbonOutline(const std::vector<Vec2>& body, float width) {
-  std::deque<Vec2> outline;
-  float angle = 0;
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    if (i + 1 < body.size()) angle = std::atan2(body[i].y - body[i + 1].y, body[i].x - body[i + 1].x) + 1.5707964f;
-    const Vec2 offset{0.5f * width * std::cos(angle), 0.5f * width * std::sin(angle)};
-    outline.push_back(body[i] + offset);
-    outline.push_front(body[i] - offset);
-  }
-  return {outline.begin(), outline.end()};
+  DrawingManager rule;
+  rule.widthStart = rule.widthEnd = width;
+  rule.BuildOutline(body, body.size());
+  return rule.newVerticies2;
 }
 
 void BM_DecomposeStrokeOutline(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/physics2d/target_joint2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -136,7 +137,13 @@ struct Session {
     engine.Frame(kStep);
     auto* manager = engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>();
     GameObject* pointer = engine.scene().Find("MousePointer");
-    const auto pointerTo = [pointer](Vec2 p) { pointer->transform().SetPosition({p.x, p.y, -10}); };
+    auto* joint = pointer->GetComponent<TargetJoint2D>();
+    // Where a finger would be: the pointer is put there and its joint aims
+    // there, so the steps between samples leave it in place.
+    const auto pointerTo = [pointer, joint](Vec2 p) {
+      pointer->transform().SetPosition({p.x, p.y, -10});
+      joint->SetTarget(p);
+    };
     for (int i = 0; i < count; ++i) {
       // Thirteen places across the top, taken five apart, so a stroke is
       // never drawn into one still falling (a finger's stroke stops where it
@@ -214,6 +221,36 @@ void BM_PeerPileStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
+// Lifting the finger off a 1000-point scribble drawn over the 200-stroke
+// pile: the final outline, mass and centre, the body turned dynamic.
+void BM_ScribbleLiftOverThePile(benchmark::State& state) {
+  Session& session = SessionOf(200);
+  if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
+  auto* manager = session.engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>();
+  GameObject* pointer = session.engine.scene().Find("MousePointer");
+  const std::vector<Vec2> scribble = bench::ScribbleBody(1000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Vec2 at{0, 9};
+    pointer->transform().SetPosition({at.x, at.y, -10});
+    manager->StartStroke();
+    manager->centerOfMass = {0, 0};
+    manager->centerOfMassCount = 0;
+    for (std::size_t k = 1; k < scribble.size(); ++k) {
+      pointer->transform().SetPosition({at.x + scribble[k].x, at.y + scribble[k].y, -10});
+      manager->DrawVisibleLine();
+    }
+    session.engine.physics().world().Step(0, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+    state.ResumeTiming();
+    manager->TouchEnded();
+    state.PauseTiming();
+    session.engine.scene().Destroy(*manager->clone);
+    session.engine.scene().FlushDestroys();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ScribbleLiftOverThePile)->Unit(benchmark::kMicrosecond)->Iterations(10);
+
 // Not timed: how many of the bodies would be awake after two more seconds.
 void PrintSleepers() {
 
@@ -233,7 +270,8 @@ int main(int argc, char** argv) {
   const int status = ideora::bench::RunWithRatios(
       argc, argv,
       {{"BM_StrokePileStep/40/iterations:400", "BM_PeerPileStep/40/iterations:400"},
-       {"BM_StrokePileStep/200/iterations:400", "BM_PeerPileStep/200/iterations:400"}});
+       {"BM_StrokePileStep/200/iterations:400", "BM_PeerPileStep/200/iterations:400"},
+       {"BM_ScribbleLiftOverThePile/iterations:10", "BM_StrokePileStep/200/iterations:400"}});
   ideora::PrintSleepers();
   return status;
 }

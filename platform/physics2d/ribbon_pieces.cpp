@@ -13,6 +13,10 @@ namespace {
 // A merged piece stops growing after this many quads, so that rebuilding
 // the piece at a ribbon's growing end stays cheap.
 constexpr std::size_t kMaxQuadsPerPiece = 32;
+// A chain of sharp turns is decomposed as one window up to this many quads,
+// so a window at the growing end stays cheap to redo; past it, the next
+// window starts on its own.
+constexpr std::size_t kMaxQuadsPerWindow = 48;
 // Corners sharper than this sine of their angle count as turning.
 constexpr double kMinCornerSine = 1e-4;
 
@@ -136,7 +140,7 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
     // An irregular quad within reach starts an exact window with its neighbours.
     if (!regular(next) || (next + 1 < quads && !regular(next + 1))) {
       std::size_t last = std::min(quads - 1, next + 2);
-      while (last + 1 < quads && (!regular(last) || !regular(last + 1))) ++last;
+      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerWindow && (!regular(last) || !regular(last + 1))) ++last;
       group.last = last;
       // The window's own outline, every point kept: its fill is what counts.
       std::vector<Vec2> window;
