@@ -291,8 +291,9 @@ void DrawingManager::BuildOutline(const std::vector<Vec2>& points, std::size_t c
       cosine = segmentTurns_[i].cosine;
       sine = segmentTurns_[i].sine;
     }
-    const float t = static_cast<float>(i) / static_cast<float>(k);
-    const float h = 0.5f * Lerp(widthStart, widthEnd, t);
+    // With equal widths the lerp is the width itself, exactly.
+    const float h = widthStart == widthEnd ? 0.5f * widthStart
+                                           : 0.5f * Lerp(widthStart, widthEnd, static_cast<float>(i) / static_cast<float>(k));
     const Vec2 o{h * cosine, h * sine};
     newVerticies2[k - i] = pi - o;
     newVerticies2[k + 1 + i] = pi + o;

@@ -151,12 +151,11 @@ Collider2D::BodySpaceShapes Collider2D::ToBodySpace() {
   BodySpaceShapes out;
   // Outlines are decomposed once, in body space: scaling or a mirror there
   // could otherwise undo the cleaning that keeps slivers away from Box2D.
-  for (const LocalShape& shape : Shapes()) {
+  for (LocalShape& shape : Shapes()) {
     if (shape.kind == LocalShape::Kind::Polygon) {
-      std::vector<Vec2> points;
-      points.reserve(shape.points.size());
-      for (Vec2 p : shape.points) points.push_back(toBody(p));
-      out.outlines.push_back(std::move(points));
+      if (!identity)
+        for (Vec2& p : shape.points) p = toBody(p);
+      out.outlines.push_back(std::move(shape.points));
       continue;
     }
     const float radius = shape.radius * std::max(std::fabs(builtScale_.x), std::fabs(builtScale_.y));
@@ -182,7 +181,7 @@ std::vector<Collider2D::BodyShape> Collider2D::BodyShapes() {
 std::optional<bool> Collider2D::RebuildAsRibbon() {
   BodySpaceShapes shapes = ToBodySpace();
   if (!shapes.circles.empty() || shapes.outlines.size() != 1) return std::nullopt;
-  const std::size_t unchanged = ribbon_.Decompose(shapes.outlines[0]);
+  const std::size_t unchanged = ribbon_.Decompose(std::move(shapes.outlines[0]));
   if (unchanged == RibbonDecomposition::kNotARibbon) return std::nullopt;
   const std::vector<ConvexPiece>& pieces = ribbon_.pieces();
   const std::size_t keep = inRibbonOrder_ ? std::min(unchanged, fixtures_.size()) : 0;

@@ -179,4 +179,16 @@ std::vector<ConvexPiece> DecomposePaths(const std::vector<std::vector<Vec2>>& pa
   return pieces;
 }
 
+bool WindsAgainst(const std::vector<std::vector<Vec2>>& paths, int sign) {
+  const std::vector<GridPath> against =
+      Fill(ToClipper(ToGrid(paths)), sign > 0 ? ClipperLib::pftNegative : ClipperLib::pftPositive, nullptr);
+  double twice = 0;
+  for (const GridPath& ring : against) {
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+      twice += static_cast<double>(ring[j].x) * static_cast<double>(ring[i].y) -
+               static_cast<double>(ring[i].x) * static_cast<double>(ring[j].y);
+  }
+  return std::fabs(twice) / 2 > kMinPieceArea * kGridScale * kGridScale;
+}
+
 }  // namespace ideora

@@ -53,4 +53,8 @@ struct ConvexPiece {
 // to within kOutlineTolerance (plus the grid's rounding).
 std::vector<ConvexPiece> DecomposePaths(const std::vector<std::vector<Vec2>>& paths);
 
+// Whether the paths' windings add up to the sign opposite to `sign` (+1 or
+// -1) anywhere, over more than kMinPieceArea.
+bool WindsAgainst(const std::vector<std::vector<Vec2>>& paths, int sign);
+
 }  // namespace ideora

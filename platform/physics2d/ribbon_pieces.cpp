@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/physics2d/piece_cleaning.h"
 
@@ -17,6 +18,13 @@ constexpr std::size_t kMaxQuadsPerPiece = 32;
 // so a window at the growing end stays cheap to redo; past it, the next
 // window starts on its own.
 constexpr std::size_t kMaxQuadsPerWindow = 48;
+// How far ahead a window looks for the next irregular quad to take in.
+constexpr std::size_t kWindowReach = 5;
+// Rings up to this many rungs (authored shapes, short strokes) are kept
+// exact: a window winding against the ribbon hands the whole ring back.
+// Longer ones keep the one known deviation (see the header), so that a long
+// stroke's sample stays cheap.
+constexpr std::size_t kAlwaysExactRungs = 32;
 // Corners sharper than this sine of their angle count as turning.
 constexpr double kMinCornerSine = 1e-4;
 
@@ -52,11 +60,6 @@ int ConvexSign(const Vec2* polygon, std::size_t n) {
   return sign;
 }
 
-double SignedArea(const std::vector<Vec2>& ring) {
-  double twice = 0;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) twice += Cross({0, 0}, ring[j], ring[i]);
-  return twice / 2;
-}
 
 // Appends the side from `from` to `to`, both ends included, and the points
 // between unless every one lies within the tolerance of the chord.
@@ -90,28 +93,23 @@ void AppendConvex(std::vector<Vec2> polygon, int sign, std::vector<ConvexPiece>&
 
 }  // namespace
 
-std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
-  if (ring.size() < 4 || ring.size() % 2 != 0) {
-    ring_.clear();
-    sign_ = 0;
-    groups_.clear();
-    pieces_.clear();
-    return kNotARibbon;
-  }
-  const Rungs r{ring, ring.size() / 2};
-  const double area = SignedArea(ring);
-  const int sign = area > 0 ? 1 : area < 0 ? -1 : 0;
-  const auto regular = [&](std::size_t j) {
-    const std::array<Vec2, 4> q = r.Quad(j);
-    return sign != 0 && ConvexSign(q.data(), 4) == sign;
-  };
+std::size_t RibbonDecomposition::Forget() {
+  ring_.clear();
+  sign_ = 0;
+  areaBefore_.clear();
+  groups_.clear();
+  pieces_.clear();
+  return kNotARibbon;
+}
 
+std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
+  if (ring.size() < 4 || ring.size() % 2 != 0) return Forget();
+  const Rungs r{ring, ring.size() / 2};
   // The first rung that differs from the last call's; everything decided
   // only by quads before it still holds.
   const Rungs old{ring_, ring_.size() / 2};
   std::size_t same = 0;
-  const bool comparable = sign != 0 && sign == sign_;
-  if (comparable) {
+  if (!ring_.empty()) {
     // Each side is a contiguous run of the ring: compare all but the last
     // few rungs at once, then those one by one.
     const std::size_t common = std::min(r.m, old.m);
@@ -122,17 +120,34 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
     if (bulkSame) same = bulk;
     while (same < common && r.a(same) == old.a(same) && r.b(same) == old.b(same)) ++same;
   }
-  // Quad j joins rungs j and j + 1. A group is decided by its quads and the
-  // two after it (a merged piece looks that far to stop, a window to end).
+  // The ring's area is the sum of its quads' (each inner rung is walked
+  // once each way); the sums over unchanged quads are kept.
+  const std::size_t quads = r.quads();
+  const std::size_t sameQuads = same > 0 ? std::min(same - 1, quads) : 0;
+  areaBefore_.resize(sameQuads + 1, 0.0);
+  for (std::size_t j = sameQuads; j < quads; ++j) {
+    const std::array<Vec2, 4> q = r.Quad(j);
+    areaBefore_.push_back(areaBefore_.back() + (Cross(q[0], q[1], q[2]) + Cross(q[0], q[2], q[3])) / 2);
+  }
+  const double area = areaBefore_.back();
+  const int sign = area > 0 ? 1 : area < 0 ? -1 : 0;
+  const auto regular = [&](std::size_t j) {
+    const std::array<Vec2, 4> q = r.Quad(j);
+    return sign != 0 && ConvexSign(q.data(), 4) == sign;
+  };
+  if (sign == 0 || sign != sign_) same = 0;  // every quad's standing changed
+
+  // Quad j joins rungs j and j + 1. A group is decided by its quads and a
+  // few after it: a merged piece looks two ahead to stop, a window
+  // kWindowReach to end.
   std::size_t kept = 0;
-  while (kept < groups_.size() && groups_[kept].last + 4 <= same) ++kept;
+  while (kept < groups_.size() && groups_[kept].last + (groups_[kept].window ? kWindowReach : 2) + 2 <= same) ++kept;
   groups_.resize(kept);
   std::size_t unchanged = 0;
   for (const Group& group : groups_) unchanged += group.pieces;
   pieces_.resize(unchanged);
   std::size_t next = kept ? groups_.back().last + 1 : 0;
 
-  const std::size_t quads = r.quads();
   while (next < quads) {
     Group group;
     group.first = next;
@@ -140,12 +155,24 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
     // An irregular quad within reach starts an exact window with its neighbours.
     if (!regular(next) || (next + 1 < quads && !regular(next + 1))) {
       std::size_t last = std::min(quads - 1, next + 2);
-      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerWindow && (!regular(last) || !regular(last + 1))) ++last;
+      // Irregular quads a short straight leg apart share one window, so the
+      // leg is not cut into a run and two window ends.
+      const auto irregularWithin = [&](std::size_t from) {
+        for (std::size_t j = from; j < std::min(quads, from + kWindowReach); ++j)
+          if (!regular(j)) return true;
+        return false;
+      };
+      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerWindow && (!regular(last) || irregularWithin(last + 1))) ++last;
       group.last = last;
+      group.window = true;
       // The window's own outline, every point kept: its fill is what counts.
       std::vector<Vec2> window;
       for (std::size_t j = last + 1; j + 1 > next; --j) window.push_back(r.b(j));
       for (std::size_t j = next; j <= last + 1; ++j) window.push_back(r.a(j));
+      // A window winding against the ribbon somewhere could cancel what
+      // another group fills; unless it is the whole ring, the ring is then
+      // no ribbon to read this way.
+      if (r.m <= kAlwaysExactRungs && (next > 0 || last + 1 < quads) && WindsAgainst({window}, sign)) return Forget();
       for (ConvexPiece& piece : DecomposePaths({window})) pieces_.push_back(std::move(piece));
     } else {
       std::size_t last = next;
@@ -165,7 +192,7 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
     next = group.last + 1;
     groups_.push_back(std::move(group));
   }
-  ring_ = ring;
+  ring_ = std::move(ring);  // after its last use through r
   sign_ = sign;
   return unchanged;
 }

@@ -13,10 +13,11 @@
 // it, or the path is no ribbon at all) that quad and its neighbours are
 // decomposed exactly as a region of their own.
 //
-// What the pieces may get wrong: a region whose own winding is opposite to
-// the ribbon's (only the outer lobe of a turn sharper than a right angle
-// can be) and which another, separate part of the ribbon also covers is
-// empty in the path's fill but solid here.
+// What the pieces may get wrong, in rings of more than 32 rungs only: a
+// region where a window's own winding is opposite to the ribbon's (on a
+// stroke, only the outer lobe of a turn sharper than a right angle) and
+// which another group also covers is empty in the path's fill but solid
+// here. Shorter rings are checked for that and handed back whole.
 #include <cstddef>
 #include <vector>
 
@@ -30,20 +31,26 @@ class RibbonDecomposition {
 
   // Makes pieces() cover the non-zero fill of `ring` and returns how many
   // of them lead unchanged from the last call, or kNotARibbon (pieces()
-  // then empty) when the ring has an odd number of points or fewer than 4.
+  // then empty) when the ring has an odd number of points or fewer than 4,
+  // or when, in a ring of up to 32 rungs, a part decomposed on its own
+  // winds against the rest somewhere (then only decomposing the ring as a
+  // whole is exact).
   // Groups of quads that are as they were keep their pieces, so a ribbon
   // that grows at its ends costs the same per call however long it is, but
   // for comparing and copying the points.
-  std::size_t Decompose(const std::vector<Vec2>& ring);
+  std::size_t Decompose(std::vector<Vec2> ring);
   const std::vector<ConvexPiece>& pieces() const { return pieces_; }
 
  private:
+  std::size_t Forget();  // drops everything kept; returns kNotARibbon
   struct Group {
     std::size_t first = 0, last = 0;  // quads first..last
     std::size_t pieces = 0;           // how many of pieces_ are this group's
+    bool window = false;              // decomposed exactly, not merged
   };
   std::vector<Vec2> ring_;  // the ring of the last call
   int sign_ = 0;            // which way it winds
+  std::vector<double> areaBefore_;  // signed area of the quads before each quad, and of all at the end
   std::vector<Group> groups_;
   std::vector<ConvexPiece> pieces_;  // the groups' pieces, in order
 };

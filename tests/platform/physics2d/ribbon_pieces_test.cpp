@@ -68,7 +68,9 @@ TEST_P(RibbonStrokeTest, GrowingSampleBySampleGivesWhatBuildingAtOnceGives) {
     const std::vector<Vec2> outline = StrokeOutline({c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(n)});
     const std::size_t unchanged = growing.Decompose(outline);
     RibbonDecomposition fresh;
-    fresh.Decompose(outline);
+    ASSERT_EQ(fresh.Decompose(outline) == RibbonDecomposition::kNotARibbon,
+              unchanged == RibbonDecomposition::kNotARibbon) << "after " << n << " points";
+    if (unchanged == RibbonDecomposition::kNotARibbon) continue;
     ASSERT_EQ(growing.pieces().size(), fresh.pieces().size()) << "after " << n << " points";
     for (std::size_t i = 0; i < fresh.pieces().size(); ++i)
       ASSERT_EQ(growing.pieces()[i].points, fresh.pieces()[i].points) << "piece " << i << " after " << n << " points";
@@ -101,6 +103,31 @@ TEST(RibbonDecompositionTest, AGrowingStrokeKeepsAllButItsLastPieces) {
   EXPECT_GT(ribbon.pieces().size(), unchanged);
 }
 
+TEST(RibbonDecompositionTest, SmallPolygonsOfAnyShapeAreCoveredExactly) {
+  // Star-shaped rings of 6 to 20 corners: their quads between point j and
+  // point 2m - 1 - j overlap and cancel in every way, so a part decomposed
+  // on its own can wind against the rest; then the ring must come back
+  // whole rather than as pieces that fill what the rest cancels.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> radius(0.5f, 2.5f);
+  for (int n = 0; n < 3000; ++n) {
+    std::vector<Vec2> ring;
+    const int corners = 6 + 2 * (n % 8);
+    for (int i = 0; i < corners; ++i) {
+      const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(corners);
+      const float r = radius(rng);
+      ring.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    RibbonDecomposition ribbon;
+    if (ribbon.Decompose(ring) == RibbonDecomposition::kNotARibbon) continue;  // decomposed whole by the collider
+    ClipperLib::Paths covered;
+    for (const ConvexPiece& piece : ribbon.pieces()) covered.push_back(ToOracle(piece.points));
+    const ClipperLib::Paths region = Combine({ToOracle(ring)}, {}, ClipperLib::ctUnion);
+    const double mismatch = AreaOf(Combine(region, Combine(covered, {}, ClipperLib::ctUnion), ClipperLib::ctXor));
+    ASSERT_LE(mismatch, 1e-3 * AreaOf(region) + (1e-5 + kOutlineTolerance) * Perimeter({ring})) << "polygon " << n;
+  }
+}
+
 TEST(RibbonDecompositionTest, OtherPathsAreNoRibbon) {
   RibbonDecomposition ribbon;
   EXPECT_EQ(ribbon.Decompose({{0, 0}, {1, 0}, {0, 1}}), RibbonDecomposition::kNotARibbon);
@@ -115,3 +142,4 @@ TEST(RibbonDecompositionTest, OtherPathsAreNoRibbon) {
 
 }  // namespace
 }  // namespace ideora::testing
+
