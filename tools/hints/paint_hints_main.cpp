@@ -11,6 +11,7 @@
 #include "app/level_picture.h"
 #include "app/level_run.h"
 #include "platform/files/paths.h"
+#include "tools/common/level_pictures_args.h"
 #include "platform/ui/font_library.h"
 #include "tools/hints/hint_picture.h"
 
@@ -64,18 +65,13 @@ int PaintHint(const std::string& level, const std::string& outDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string outDir;
-  std::vector<std::string> levels;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) outDir = argv[++i];
-    else if (a.rfind("--", 0) == 0) outDir.clear(), i = argc;
-    else levels.push_back(a.rfind("Level", 0) == 0 ? a : "Level" + a);
-  }
-  if (outDir.empty()) {
+  auto args = ParseLevelPicturesArgs(argc, argv);
+  if (!args) {
     std::fprintf(stderr, "usage: ideora-paint-hints --out DIR [LEVEL…]\n");
     return 2;
   }
+  const std::string& outDir = args->outDir;
+  std::vector<std::string> levels = args->levels;
   std::filesystem::create_directories(outDir);
   FontLibrary& fonts = FontLibrary::Shared();
   fonts.StartLoading();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/paths.h"
+#include "tools/common/level_pictures_args.h"
 #include "platform/scene/project_settings.h"
 #include "tools/thumbnails/thumbnail.h"
 
@@ -31,18 +32,13 @@ std::vector<std::string> GridLevels(std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string outDir;
-  std::vector<std::string> levels;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) outDir = argv[++i];
-    else if (a.rfind("--", 0) == 0) outDir.clear(), i = argc;
-    else levels.push_back(a.rfind("Level", 0) == 0 ? a : "Level" + a);
-  }
-  if (outDir.empty()) {
+  auto args = ParseLevelPicturesArgs(argc, argv);
+  if (!args) {
     std::fprintf(stderr, "usage: ideora-paint-thumbnails --out DIR [LEVEL…]\n");
     return 2;
   }
+  const std::string& outDir = args->outDir;
+  std::vector<std::string> levels = args->levels;
   std::string error;
   if (levels.empty()) levels = GridLevels(error);
   if (!error.empty()) {
