@@ -87,11 +87,11 @@ TEST_F(HintTest, ASkippedVideoGivesNoHint) {
 
 TEST_F(HintTest, AMissingHintPictureLeavesTheImageEmptyAndThePanelStillOpens) {
   EnterAfterAnotherLevel(7);
-  Settings::control->SelectedLevel = 39;  // a level with no picture
+  Settings::control->SelectedLevel = 99;  // no level of that number ships, so it has no picture
   engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>()->ShowHint();
   EXPECT_TRUE(Shown("Canvas/Hint"));
-  EXPECT_EQ(HintSprite(), "Hint_Level39");
-  EXPECT_FALSE(engine.sprites().Find("Hint_Level39"));
+  EXPECT_EQ(HintSprite(), "Hint_Level99");
+  EXPECT_FALSE(engine.sprites().Find("Hint_Level99"));
 }
 
 TEST_F(HintTest, AVideoFinishedAfterTheLevelWasLeftOpensNoPanelInTheNextOne) {
