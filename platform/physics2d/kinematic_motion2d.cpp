@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
+// How far along `travel` the path is at `turns` periods (0…1, easing at the ends).
+float Along(double turns) { return static_cast<float>((1 - std::cos(kTau * turns)) / 2); }
+
 }  // namespace
 
 void KinematicMotion2D::Fields(FieldVisitor& v) {
@@ -24,7 +27,8 @@ void KinematicMotion2D::Fields(FieldVisitor& v) {
 void KinematicMotion2D::Start() {
   Rigidbody2D* rb = gameObject().GetComponent<Rigidbody2D>();
   if (rb) rb->SetKinematic(true);
-  start_ = transform().position().xy();
+  // The body stands where its phase puts it on the path, so it does not lurch at the start.
+  start_ = transform().position().xy() - travel_ * Along(phase_);
 }
 
 void KinematicMotion2D::FixedUpdate() {
@@ -33,9 +37,7 @@ void KinematicMotion2D::FixedUpdate() {
   const double dt = engine().time().fixedDeltaTime;
   elapsed_ += dt;
   // Aim at where the path says the body is at the end of this step.
-  const double turn = kTau * (elapsed_ / period_ + phase_);
-  const float along = static_cast<float>((1 - std::cos(turn)) / 2);
-  const Vec2 next = start_ + travel_ * along;
+  const Vec2 next = start_ + travel_ * Along(elapsed_ / period_ + phase_);
   rb->SetVelocity((next - rb->position()) / static_cast<float>(dt));
   rb->SetAngularVelocity(angularSpeed_ * std::numbers::pi_v<float> / 180);
 }

@@ -18,9 +18,9 @@ class KinematicMotion2D final : public ComponentOf<KinematicMotion2D> {
  private:
   Vec2 travel_{};          // world units from the start to the far end
   float period_ = 4;       // seconds for the way there and back
-  float phase_ = 0;        // 0…1: where in its period it starts
+  float phase_ = 0;        // 0…1: where in its period it starts; the body is authored standing there
   float angularSpeed_ = 0; // degrees per second, anticlockwise positive
-  Vec2 start_{};
+  Vec2 start_{};           // the path's near end
   double elapsed_ = 0;
 };
 

@@ -86,5 +86,16 @@ TEST_F(MovingPartsTest, AKinematicPartFollowsItsPathAndPushesWhatIsInItsWay) {
   EXPECT_NEAR(Object("Pusher").transform().position().y, 0, 1e-3);
 }
 
+TEST_F(MovingPartsTest, APartStartedPartWayThroughItsPeriodStartsWhereItStands) {
+  // A quarter period in: halfway along, moving out. It must not lurch to another place first.
+  Load(R"({"objects": [{"name": "Arm", "position": [1, 0], "components": [
+    {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D", "size": [0.3, 0.3]},
+    {"type": "KinematicMotion2D", "travel": [2, 0], "period": 4, "phase": 0.25}]}]})");
+  Run(2);
+  EXPECT_NEAR(Object("Arm").transform().position().x, 1, 0.1);  // two steps at its own speed, no jump
+  Run(50);  // one second later: at the far end, x = 0 + 2
+  EXPECT_NEAR(Object("Arm").transform().position().x, 2, 0.05);
+}
+
 }  // namespace
 }  // namespace ideora::testing
