@@ -61,27 +61,87 @@ int ConvexSign(const Vec2* polygon, std::size_t n) {
 }
 
 
-// Appends the side from `from` to `to`, both ends included, and the points
-// between unless every one lies within the tolerance of the chord.
-template <typename At>
-void AppendSide(At at, std::size_t from, std::size_t to, bool up, std::vector<Vec2>& out) {
-  const std::size_t between = up ? to - from : from - to;
-  const Vec2 first = at(from), last = at(to);
-  const float chord = Distance(first, last);
-  bool straight = chord > 0;
-  for (std::size_t k = 1; straight && k < between; ++k)
-    straight = std::fabs(Cross(first, last, at(up ? from + k : from - k))) / chord <= kOutlineTolerance;
-  out.push_back(first);
-  if (!straight)
-    for (std::size_t k = 1; k < between; ++k) out.push_back(at(up ? from + k : from - k));
-  out.push_back(last);
+// Whether a polygon whose corners all turn one way goes round once, so it
+// is convex and simple; a ladder folded over itself can turn twice.
+bool TurnsOnce(const std::vector<Vec2>& polygon) {
+  double turning = 0;
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 before = polygon[(i + n - 1) % n], at = polygon[i], after = polygon[(i + 1) % n];
+    const Vec2 in = at - before, out = after - at;
+    turning += std::atan2(static_cast<double>(in.x) * out.y - static_cast<double>(in.y) * out.x,
+                          static_cast<double>(in.x) * out.x + static_cast<double>(in.y) * out.y);
+  }
+  return std::fabs(std::fabs(turning) - 2 * kPi) < 1;
 }
 
-// The outline of quads first..last merged, in the ring's order of travel.
-std::vector<Vec2> Merged(const Rungs& r, std::size_t first, std::size_t last) {
+// A segment across the ribbon from b(b) to a(a): a rung when b == a, else
+// the diagonal that splits a notched quad in two triangles.
+struct Cut {
+  std::size_t b, a;
+};
+
+// How a quad of the ribbon can be merged. A convex one as it is; a notched
+// one (one corner bent in, as the inner side of a sharp turn makes it) as
+// the two triangles on either side of the diagonal from that corner; any
+// other (twisted, wound against the ribbon, degenerate) only by decomposing
+// it exactly with its neighbours.
+enum class QuadShape { Convex, Notched, Other };
+
+struct QuadStanding {
+  QuadShape shape;
+  Cut diagonal;  // of a notched quad
+};
+
+QuadStanding Stand(const Rungs& r, std::size_t j, int sign) {
+  const std::array<Vec2, 4> q = r.Quad(j);
+  int against = -1, with = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec2 before = q[(i + 3) % 4], at = q[i], after = q[(i + 1) % 4];
+    const double lengths = static_cast<double>(Distance(before, at)) * Distance(at, after);
+    if (lengths == 0) return {QuadShape::Other, {}};
+    const double sine = Cross(before, at, after) / lengths * sign;
+    if (sine > kMinCornerSine) ++with;
+    else if (sine < -kMinCornerSine && against < 0) against = static_cast<int>(i);
+    else return {QuadShape::Other, {}};
+  }
+  if (with == 4) return {QuadShape::Convex, {}};
+  // Three corners one way and one the other: a simple quad, so the diagonal
+  // from the bent corner runs inside it. Corners 0 and 2 are b(j + 1) and
+  // a(j), corners 1 and 3 are b(j) and a(j + 1).
+  if (against % 2 == 0) return {QuadShape::Notched, {j + 1, j}};
+  return {QuadShape::Notched, {j, j + 1}};
+}
+
+// Appends the side from `from` to `to`, both ends included (one point when
+// they are the same), and of the points between those where the side bends:
+// a point is dropped while every point since the last one kept lies within
+// the tolerance of the chord from that one past it.
+template <typename At>
+void AppendSide(At at, std::size_t from, std::size_t to, bool up, std::vector<Vec2>& out) {
+  out.push_back(at(from));
+  if (from == to) return;
+  const auto after = [up](std::size_t j) { return up ? j + 1 : j - 1; };
+  std::size_t kept = from;
+  for (std::size_t k = after(from); k != to; k = after(k)) {
+    const Vec2 first = at(kept), last = at(after(k));
+    const float chord = Distance(first, last);
+    bool straight = chord > 0;
+    for (std::size_t j = after(kept); straight && j != after(k); j = after(j))
+      straight = std::fabs(Cross(first, last, at(j))) / chord <= kOutlineTolerance;
+    if (!straight) {
+      out.push_back(at(k));
+      kept = k;
+    }
+  }
+  out.push_back(at(to));
+}
+
+// The outline between two cuts, in the ring's order of travel.
+std::vector<Vec2> Ladder(const Rungs& r, Cut from, Cut to) {
   std::vector<Vec2> out;
-  AppendSide([&r](std::size_t j) { return r.b(j); }, last + 1, first, false, out);
-  AppendSide([&r](std::size_t j) { return r.a(j); }, first, last + 1, true, out);
+  AppendSide([&r](std::size_t j) { return r.b(j); }, to.b, from.b, false, out);
+  AppendSide([&r](std::size_t j) { return r.a(j); }, from.a, to.a, true, out);
   return out;
 }
 
@@ -131,10 +191,13 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
   }
   const double area = areaBefore_.back();
   const int sign = area > 0 ? 1 : area < 0 ? -1 : 0;
-  const auto regular = [&](std::size_t j) {
-    const std::array<Vec2, 4> q = r.Quad(j);
-    return sign != 0 && ConvexSign(q.data(), 4) == sign;
+  std::vector<QuadStanding> standing;  // of quads from `first` on, computed as asked for
+  std::size_t first = 0;
+  const auto stand = [&](std::size_t j) -> const QuadStanding& {
+    while (first + standing.size() <= j) standing.push_back(Stand(r, first + standing.size(), sign));
+    return standing[j - first];
   };
+  const auto mergeable = [&](std::size_t j) { return sign != 0 && stand(j).shape != QuadShape::Other; };
   if (sign == 0 || sign != sign_) same = 0;  // every quad's standing changed
 
   // Quad j joins rungs j and j + 1. A group is decided by its quads and a
@@ -146,23 +209,32 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
   std::size_t unchanged = 0;
   for (const Group& group : groups_) unchanged += group.pieces;
   pieces_.resize(unchanged);
-  std::size_t next = kept ? groups_.back().last + 1 : 0;
+  // Where the next group starts: at rung `next`, or at the diagonal of
+  // quad `next` when the group before ended there.
+  std::size_t next = 0;
+  bool atDiagonal = false;
+  if (kept) {
+    atDiagonal = groups_.back().endsAtDiagonal;
+    next = groups_.back().last + (atDiagonal ? 0 : 1);
+  }
+  first = next;
 
   while (next < quads) {
     Group group;
     group.first = next;
     const std::size_t before = pieces_.size();
-    // An irregular quad within reach starts an exact window with its neighbours.
-    if (!regular(next) || (next + 1 < quads && !regular(next + 1))) {
+    // A quad that cannot be merged within reach starts an exact window
+    // with its neighbours.
+    if (!atDiagonal && (!mergeable(next) || (next + 1 < quads && !mergeable(next + 1)))) {
       std::size_t last = std::min(quads - 1, next + 2);
-      // Irregular quads a short straight leg apart share one window, so the
-      // leg is not cut into a run and two window ends.
-      const auto irregularWithin = [&](std::size_t from) {
+      // Such quads a short straight leg apart share one window, so the leg
+      // is not cut into a run and two window ends.
+      const auto unmergeableWithin = [&](std::size_t from) {
         for (std::size_t j = from; j < std::min(quads, from + kWindowReach); ++j)
-          if (!regular(j)) return true;
+          if (!mergeable(j)) return true;
         return false;
       };
-      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerWindow && (!regular(last) || irregularWithin(last + 1))) ++last;
+      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerWindow && (!mergeable(last) || unmergeableWithin(last + 1))) ++last;
       group.last = last;
       group.window = true;
       // The window's own outline, every point kept: its fill is what counts.
@@ -174,22 +246,45 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
       // no ribbon to read this way.
       if (r.m <= kAlwaysExactRungs && (next > 0 || last + 1 < quads) && WindsAgainst({window}, sign)) return Forget();
       for (ConvexPiece& piece : DecomposePaths({window})) pieces_.push_back(std::move(piece));
+      next = last + 1;
+      atDiagonal = false;
     } else {
-      std::size_t last = next;
-      std::vector<Vec2> merged = Merged(r, next, last);
-      // A quad next to an irregular one is left to that one's window.
-      while (last + 1 < quads && last + 1 - next < kMaxQuadsPerPiece && regular(last + 1) &&
-             (last + 2 >= quads || regular(last + 2))) {
-        std::vector<Vec2> wider = Merged(r, next, last + 1);
-        if (wider.size() > kMaxPieceVertices || ConvexSign(wider.data(), wider.size()) != sign) break;
-        merged = std::move(wider);
-        ++last;
+      // Cells between consecutive cuts (a convex quad, or either half of a
+      // notched one) are taken in while the piece stays convex. All of them
+      // wind with the ribbon, so their union is the fill, however they
+      // overlap at a turn.
+      const auto cutAt = [&](std::size_t j, bool diagonal) { return diagonal ? stand(j).diagonal : Cut{j, j}; };
+      const auto step = [&](std::size_t& j, bool& diagonal) {
+        if (!diagonal && stand(j).shape == QuadShape::Notched) {
+          diagonal = true;
+        } else {
+          ++j;
+          diagonal = false;
+        }
+      };
+      const Cut start = cutAt(next, atDiagonal);
+      std::size_t end = next;
+      bool endDiagonal = atDiagonal;
+      step(end, endDiagonal);
+      std::vector<Vec2> merged = Ladder(r, start, cutAt(end, endDiagonal));
+      // A quad next to one that cannot be merged is left to that one's window.
+      while (end < quads && end - next < kMaxQuadsPerPiece && mergeable(end) && (end + 1 >= quads || mergeable(end + 1))) {
+        std::size_t wider = end;
+        bool widerDiagonal = endDiagonal;
+        step(wider, widerDiagonal);
+        std::vector<Vec2> outline = Ladder(r, start, cutAt(wider, widerDiagonal));
+        if (outline.size() > kMaxPieceVertices || ConvexSign(outline.data(), outline.size()) != sign || !TurnsOnce(outline)) break;
+        merged = std::move(outline);
+        end = wider;
+        endDiagonal = widerDiagonal;
       }
-      group.last = last;
+      group.endsAtDiagonal = endDiagonal;
+      group.last = endDiagonal ? end : end - 1;
       AppendConvex(std::move(merged), sign, pieces_);
+      next = end;
+      atDiagonal = endDiagonal;
     }
     group.pieces = pieces_.size() - before;
-    next = group.last + 1;
     groups_.push_back(std::move(group));
   }
   ring_ = std::move(ring);  // after its last use through r

@@ -9,9 +9,12 @@
 // along the other, is cut by exactly its cross-sections, so its quads are
 // small, convex and all wound the same way; their union is then the path's
 // non-zero fill. Runs of such quads are merged into the fewest convex pieces
-// that stay convex; wherever a quad is not like that (a sharp turn twists
-// it, or the path is no ribbon at all) that quad and its neighbours are
-// decomposed exactly as a region of their own.
+// that stay convex. A quad with one corner bent in (the inner side of a
+// sharp turn) takes part as the two triangles either side of the diagonal
+// from that corner, so a turn costs one piece more than its legs. Wherever
+// a quad is neither (a sharper turn twists it, or the path is no ribbon at
+// all) that quad and its neighbours are decomposed exactly as a region of
+// their own.
 //
 // What the pieces may get wrong, in rings of more than 32 rungs only: a
 // region where a window's own winding is opposite to the ribbon's (on a
@@ -45,6 +48,7 @@ class RibbonDecomposition {
   std::size_t Forget();  // drops everything kept; returns kNotARibbon
   struct Group {
     std::size_t first = 0, last = 0;  // quads first..last
+    bool endsAtDiagonal = false;      // halfway through quad `last`
     std::size_t pieces = 0;           // how many of pieces_ are this group's
     bool window = false;              // decomposed exactly, not merged
   };

@@ -21,6 +21,17 @@ struct StrokeCase {
 
 void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
 
+// Straight legs of four samples, turning by `turn` radians between legs.
+std::vector<Vec2> Legs(int legs, float turn) {
+  std::vector<Vec2> body = {{0, 0}};
+  float heading = 0.3f;
+  for (int i = 1; i <= 4 * legs; ++i) {
+    body.push_back(body.back() + Vec2{std::cos(heading), std::sin(heading)} * 0.21f);
+    if (i % 4 == 0) heading += turn;
+  }
+  return body;
+}
+
 std::vector<StrokeCase> Strokes() {
   std::vector<StrokeCase> cases = {
       {"Straight", {{0, 0}, {0.3f, 0}, {0.6f, 0}, {0.9f, 0}, {1.2f, 0}}, 1e-6, 1},
@@ -28,6 +39,10 @@ std::vector<StrokeCase> Strokes() {
       {"ClosingALoop", Circle(40, 1.5f, 1.1f), 1e-3, 39},
       {"SpiralOverlappingItself", Spiral(150, 0.12f), 1e-3, 149},
       {"Zigzag", {{0, 0}, {1, 0}, {0, 0.05f}, {1, 0.1f}, {0, 0.15f}, {1, 0.2f}}, 1e-2, 0},
+      // The inner corner of a sharp turn bends one corner of a quad in:
+      // its two halves join the legs, one piece a leg and one a turn.
+      {"SharpTurns", Legs(5, 2.0f), 1e-6, 9},
+      {"RightAngles", Legs(5, -1.5708f), 1e-6, 9},
   };
   for (unsigned seed = 1; seed <= 8; ++seed) {
     cases.push_back({"Gentle" + std::to_string(seed), RandomWalk(seed, 80, 0.4f), 1e-4, 79});
