@@ -3,7 +3,10 @@
 // one box per segment of the polyline simplified to a pixel (1/80 unit),
 // at most 64 vertices a stroke, same poses, velocities and mass. Sleeping is
 // off in both worlds so every step does the work of awake bodies; how many
-// bodies sleep when allowed is printed beside.
+// bodies sleep when allowed is printed beside. The same construction held to
+// our outline tolerance instead of a pixel is measured too, to tell apart
+// what the peer saves by building strokes coarser from what it saves by
+// building them differently.
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -17,6 +20,7 @@
 #include "game/register_game.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/convex_decomposition.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/target_joint2d.h"
@@ -62,8 +66,8 @@ void Simplify(const std::vector<Vec2>& in, std::size_t from, std::size_t to, flo
   }
 }
 
-std::vector<Vec2> PeerPolyline(const std::vector<Vec2>& points) {
-  for (float tolerance = kPixel;; tolerance *= 1.5f) {
+std::vector<Vec2> PeerPolyline(const std::vector<Vec2>& points, float firstTolerance) {
+  for (float tolerance = firstTolerance;; tolerance *= 1.5f) {
     std::vector<Vec2> out = {points.front()};
     if (points.size() > 1) Simplify(points, 0, points.size() - 1, tolerance, out);
     if (out.size() <= kPeerMaxVertices) return out;
@@ -74,7 +78,8 @@ std::vector<Vec2> PeerPolyline(const std::vector<Vec2>& points) {
 // peer builds it.
 class PeerWorld {
  public:
-  PeerWorld() : world_(b2Vec2{0, -9.81f}) {
+  // `tolerance`: how far the simplified polyline may stray from the points.
+  explicit PeerWorld(float tolerance) : tolerance_(tolerance), world_(b2Vec2{0, -9.81f}) {
     for (const auto& w : kWalls) {
       b2BodyDef def;
       def.position = {w[0], w[1]};
@@ -98,7 +103,7 @@ class PeerWorld {
     def.angle = ours->GetAngle();
     def.gravityScale = ours->GetGravityScale();
     b2Body* body = world_.CreateBody(&def);
-    const std::vector<Vec2> simple = PeerPolyline(points);
+    const std::vector<Vec2> simple = PeerPolyline(points, tolerance_);
     for (std::size_t i = 0; i + 1 < simple.size(); ++i) {
       const Vec2 a = simple[i], b = simple[i + 1];
       const float length = Distance(a, b);
@@ -119,6 +124,7 @@ class PeerWorld {
   void Step() { world_.Step(kStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations); }
 
  private:
+  float tolerance_;
   b2World world_;
 };
 
@@ -128,7 +134,8 @@ class PeerWorld {
 // steps along.
 struct Session {
   Engine engine;
-  PeerWorld peer;
+  PeerWorld peer{kPixel};
+  PeerWorld fine{kOutlineTolerance};
   std::vector<Rigidbody2D*> strokes;
 
   explicit Session(int count) : engine(GameRegistry(), Options()) {
@@ -158,18 +165,22 @@ struct Session {
         pointerTo(start + body[k]);
         engine.Frame(kStep);  // as a finger draws: a sample a frame
         peer.Step();
+        fine.Step();
         manager->DrawVisibleLine();
       }
       manager->TouchEnded();
       strokes.push_back(manager->clone->GetComponent<Rigidbody2D>());
       peer.Add(*strokes.back());
+      fine.Add(*strokes.back());
       for (int s = 0; s < 12; ++s) {
         engine.Frame(kStep);
         peer.Step();
+        fine.Step();
       }
     }
     engine.physics().world().SetAllowSleeping(false);
     peer.world().SetAllowSleeping(false);
+    fine.world().SetAllowSleeping(false);
   }
   static EngineOptions Options() {
     std::string error;
@@ -221,6 +232,14 @@ void BM_PeerPileStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
+void BM_FinePeerPileStep(benchmark::State& state) {
+  Session& session = SessionOf(static_cast<int>(state.range(0)));
+  if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
+  for (auto _ : state) session.fine.Step();
+  Count(session.fine.world(), state);
+}
+BENCHMARK(BM_FinePeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
 // Lifting the finger off a 1000-point scribble drawn over the 200-stroke
 // pile: the final outline, mass and centre, the body turned dynamic.
 void BM_ScribbleLiftOverThePile(benchmark::State& state) {
@@ -271,7 +290,9 @@ int main(int argc, char** argv) {
       argc, argv,
       {{"BM_StrokePileStep/40/iterations:400", "BM_PeerPileStep/40/iterations:400"},
        {"BM_StrokePileStep/200/iterations:400", "BM_PeerPileStep/200/iterations:400"},
-       {"BM_ScribbleLiftOverThePile/iterations:10", "BM_StrokePileStep/200/iterations:400"}});
+       {"BM_ScribbleLiftOverThePile/iterations:10", "BM_StrokePileStep/200/iterations:400"},
+       {"BM_StrokePileStep/40/iterations:400", "BM_FinePeerPileStep/40/iterations:400"},
+       {"BM_StrokePileStep/200/iterations:400", "BM_FinePeerPileStep/200/iterations:400"}});
   ideora::PrintSleepers();
   return status;
 }
