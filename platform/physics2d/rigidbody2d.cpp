@@ -141,7 +141,13 @@ void Rigidbody2D::SetGravityScale(float scale) {
 void Rigidbody2D::SetConstraints(std::int32_t flags) {
   constraints_ = flags & kFreezeAll;
   if (!body_) return;
-  body_->SetFixedRotation(constraints_ & kFreezeRotation);
+  const bool fixedRotation = constraints_ & kFreezeRotation;
+  if (body_->IsFixedRotation() != fixedRotation) {
+    // Box2D recomputes the mass from the shapes when the flag changes,
+    // which would lose the mass set on this body.
+    body_->SetFixedRotation(fixedRotation);
+    ApplyMass();
+  }
   body_->SetAwake(true);
   RebuildConstraintJoints();
 }

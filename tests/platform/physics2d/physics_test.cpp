@@ -1,5 +1,6 @@
 // Physics through scene objects: point queries, contact and trigger
 // callbacks, the layer matrix, constraints, target joint, mass.
+#include <box2d/box2d.h>
 #include <gmock/gmock.h>
 
 #include "platform/physics2d/collider2d.h"
@@ -126,6 +127,18 @@ TEST_F(PhysicsTest, ConstraintsHoldABodyUntilCleared) {
   Object("Held").GetComponent<Rigidbody2D>()->SetConstraints(kFreezeNone);
   Run(50);
   EXPECT_LT(Object("Held").transform().position().y, 0);
+}
+
+TEST_F(PhysicsTest, FreezingOrReleasingRotationKeepsTheMassSet) {
+  Load(R"({"objects": [{"name": "Ball", "components": [
+    {"type": "Rigidbody2D", "mass": 1, "freezePositionX": true, "freezePositionY": true, "freezeRotation": true},
+    {"type": "CircleCollider2D", "radius": 0.35}]}]})");
+  auto* rb = Object("Ball").GetComponent<Rigidbody2D>();
+  for (std::int32_t constraints : {kFreezeNone, kFreezeRotation, kFreezeAll, kFreezeNone}) {
+    rb->SetConstraints(constraints);
+    EXPECT_FLOAT_EQ(rb->body()->GetMass(), 1.0f) << "constraints " << constraints;  // not the circle's area, 0.385
+  }
+  EXPECT_GT(rb->body()->GetInertia(), 0.0f);
 }
 
 TEST_F(PhysicsTest, TargetJointPullsItsBodyToTheTarget) {
