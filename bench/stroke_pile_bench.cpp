@@ -9,6 +9,7 @@
 // building them differently.
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -239,6 +240,32 @@ void BM_FinePeerPileStep(benchmark::State& state) {
   Count(session.fine.world(), state);
 }
 BENCHMARK(BM_FinePeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+// The target figure: our step and the peer's taken in turns, step by step,
+// so a change in the machine's load falls on both alike. The counters are
+// the ratios of the summed times.
+void BM_PileStepAgainstPeer(benchmark::State& state) {
+  Session& session = SessionOf(static_cast<int>(state.range(0)));
+  if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
+  using Clock = std::chrono::steady_clock;
+  Clock::duration ours{}, peer{}, fine{};
+  for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
+    session.engine.physics().Step(kStep);
+    const Clock::time_point t1 = Clock::now();
+    session.peer.Step();
+    const Clock::time_point t2 = Clock::now();
+    session.fine.Step();
+    const Clock::time_point t3 = Clock::now();
+    ours += t1 - t0;
+    peer += t2 - t1;
+    fine += t3 - t2;
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  state.counters["vs_peer"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(peer);
+  state.counters["vs_fine_peer"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(fine);
+}
+BENCHMARK(BM_PileStepAgainstPeer)->Arg(40)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // Lifting the finger off a 1000-point scribble drawn over the 200-stroke
 // pile: the final outline, mass and centre, the body turned dynamic.
