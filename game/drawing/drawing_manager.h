@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/drawing/stroke_outline.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -28,9 +29,6 @@ enum class overlapHandlingChoices : std::int32_t { Follow_The_Edge = 0, Cut_Afte
 class DrawingManager final : public ComponentOf<DrawingManager> {
  public:
   static constexpr const char* kTypeName = "DrawingManager";
-  // π/2 as the 32-bit float the outline rule adds.
-  static constexpr float kHalfPi = 1.5707964f;
-
   // Strokes started in the current level (taps included); one per process.
   static std::int32_t cloneNumber;
 
@@ -128,13 +126,9 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
 
   // The finger whose touch began the current stroke, while it is down.
   std::optional<int> strokeFinger_;
-  // The cross-section direction of each segment the outline rule last
-  // turned, so a growing stroke's sample computes only its new ones.
-  struct SegmentTurn {
-    Vec2 from, to;
-    float angle, cosine, sine;
-  };
-  std::vector<SegmentTurn> segmentTurns_;
+  // The outline rule's memory, so a growing stroke's sample computes only
+  // its new cross-sections.
+  StrokeOutline outline_;
 };
 
 }  // namespace ideora

@@ -61,6 +61,9 @@ class Collider2D : public Component {
  protected:
   // Shapes in local space, before the transform's scale.
   virtual std::vector<LocalShape> Shapes() const = 0;
+  // The outline when the shapes are that one polygon and nothing else, else
+  // null; `scratch` may hold it. Lets a rebuild read a long outline in place.
+  virtual const std::vector<Vec2>* SingleOutline(std::vector<Vec2>& scratch) const;
   // Shapes changed: rebuild now if attached.
   void ShapesChanged();
 
@@ -80,7 +83,18 @@ class Collider2D : public Component {
     std::vector<BodyShape> circles;
     Paths outlines;
   };
+  // Collider-local to body-local, an affine map.
+  struct LocalToBody {
+    Vec2 origin, ux, uy;
+    bool identity = false;
+    Vec2 operator()(Vec2 local) const {
+      if (identity) return local;
+      return {origin.x + ux.x * local.x + uy.x * local.y, origin.y + ux.y * local.x + uy.y * local.y};
+    }
+  };
   Rigidbody2D* GetRigidbodyInParents() const;
+  // The map for the transforms as they are now; records the scale built for.
+  LocalToBody LocalToBodyNow();
   BodySpaceShapes ToBodySpace();
   std::vector<BodyShape> BodyShapes();
   // Rebuilds a single outline's fixtures through ribbon_; whether anything
@@ -101,6 +115,7 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> fixtures_;
   std::vector<BodyShape> fixtureKeys_;  // what each fixture was made from
   RibbonDecomposition ribbon_;          // the pieces of a single outline, kept between rebuilds
+  std::vector<Vec2> ribbonRing_;        // that outline in body space, when it is not already
   bool inRibbonOrder_ = false;          // fixtures_ are ribbon_'s pieces, in its order
 };
 
@@ -147,13 +162,15 @@ class PolygonCollider2D final : public Collider2D {
   void SetPath(int index, std::vector<Vec2> points);
   // Path 0; setting replaces all paths with this one.
   const std::vector<Vec2>& points() const;
-  void SetPoints(std::vector<Vec2> points);
+  void SetPoints(const std::vector<Vec2>& points);
+  void SetPoints(std::vector<Vec2>&& points);
   const Paths& paths() const { return paths_; }
   // Replaces every path at once: one rebuild, however many paths.
   void SetPaths(Paths paths);
 
  protected:
   std::vector<LocalShape> Shapes() const override;
+  const std::vector<Vec2>* SingleOutline(std::vector<Vec2>& scratch) const override;
 
  private:
   Paths paths_;

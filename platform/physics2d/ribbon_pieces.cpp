@@ -102,7 +102,7 @@ std::size_t RibbonDecomposition::Forget() {
   return kNotARibbon;
 }
 
-std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
+std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
   if (ring.size() < 4 || ring.size() % 2 != 0) return Forget();
   const Rungs r{ring, ring.size() / 2};
   // The first rung that differs from the last call's; everything decided
@@ -192,7 +192,7 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
     next = group.last + 1;
     groups_.push_back(std::move(group));
   }
-  ring_ = std::move(ring);  // after its last use through r
+  ring_ = ring;  // into the capacity the last ring left
   sign_ = sign;
   return unchanged;
 }

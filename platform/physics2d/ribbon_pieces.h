@@ -38,7 +38,7 @@ class RibbonDecomposition {
   // Groups of quads that are as they were keep their pieces, so a ribbon
   // that grows at its ends costs the same per call however long it is, but
   // for comparing and copying the points.
-  std::size_t Decompose(std::vector<Vec2> ring);
+  std::size_t Decompose(const std::vector<Vec2>& ring);
   const std::vector<ConvexPiece>& pieces() const { return pieces_; }
 
  private:
