@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/drawing/stroke_outline.h"
+#include "game/drawing/outline_rule.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -128,7 +128,7 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   std::optional<int> strokeFinger_;
   // The outline rule's memory, so a growing stroke's sample computes only
   // its new cross-sections.
-  StrokeOutline outline_;
+  OutlineRule outline_;
 };
 
 }  // namespace ideora

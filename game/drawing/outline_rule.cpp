@@ -1,4 +1,4 @@
-#include "game/drawing/stroke_outline.h"
+#include "game/drawing/outline_rule.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,7 +26,7 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 
 }  // namespace
 
-std::size_t StrokeOutline::Build(const std::vector<Vec2>& points, std::size_t count, float widthStart, float widthEnd,
+std::size_t OutlineRule::Build(const std::vector<Vec2>& points, std::size_t count, float widthStart, float widthEnd,
                                  std::vector<Vec2>& outline, float& angle) {
   const std::size_t k = count - 1;
   const std::size_t same = SamePrefix(points.data(), body_.data(), std::min(count, body_.size()));

@@ -12,7 +12,7 @@
 
 namespace ideora {
 
-class StrokeOutline {
+class OutlineRule {
  public:
   // Writes into `outline` the outline of points[0..count) (count >= 2):
   // P_k - o_k ... P_0 - o_0, P_0 + o_0 ... P_k + o_k, where o_i is the half
