@@ -118,7 +118,9 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
         std::memcmp(&ring[r.m], &ring_[old.m], bulk * sizeof(Vec2)) == 0 &&
         std::memcmp(&ring[r.m - bulk], &ring_[old.m - bulk], bulk * sizeof(Vec2)) == 0;
     if (bulkSame) same = bulk;
-    while (same < common && r.a(same) == old.a(same) && r.b(same) == old.b(same)) ++same;
+    // Bit for bit, as the bulk is: -0 and 0 may give other pieces.
+    const auto sameBits = [](Vec2 p, Vec2 q) { return std::memcmp(&p, &q, sizeof(Vec2)) == 0; };
+    while (same < common && sameBits(r.a(same), old.a(same)) && sameBits(r.b(same), old.b(same))) ++same;
   }
   // The ring's area is the sum of its quads' (each inner rung is walked
   // once each way); the sums over unchanged quads are kept.
@@ -140,11 +142,17 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
   // Quad j joins rungs j and j + 1. A group is decided by its quads and a
   // few after it: a merged piece looks two ahead to stop, a window
   // kWindowReach to end.
-  std::size_t kept = 0;
-  while (kept < groups_.size() && groups_[kept].last + (groups_[kept].window ? kWindowReach : 2) + 2 <= same) ++kept;
+  const auto holds = [same](const Group& g) { return g.last + (g.window ? kWindowReach : 2) + 2 <= same; };
+  // Groups end in order, so every one ending the farthest look-ahead before
+  // the change holds: only the groups near it are looked at, from the end,
+  // however long the ribbon.
+  constexpr std::size_t kFarthestReach = std::max<std::size_t>(kWindowReach, 2);
+  std::size_t kept = groups_.size();
+  while (kept > 0 && groups_[kept - 1].last + kFarthestReach + 2 > same) --kept;
+  while (kept < groups_.size() && holds(groups_[kept])) ++kept;
+  std::size_t unchanged = pieces_.size();
+  for (std::size_t g = kept; g < groups_.size(); ++g) unchanged -= groups_[g].pieces;
   groups_.resize(kept);
-  std::size_t unchanged = 0;
-  for (const Group& group : groups_) unchanged += group.pieces;
   pieces_.resize(unchanged);
   std::size_t next = kept ? groups_.back().last + 1 : 0;
 
