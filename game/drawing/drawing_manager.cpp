@@ -276,16 +276,28 @@ void DrawingManager::DrawVisibleLine() {
   if (mouseHit) return;  // cut mode: the line grows, the body does not
   newVerticies->push_back(StrokePointOfPointer());
   BuildOutline(*newVerticies, newVerticies->size());
-  pathPolygonCollider->SetPoints(newVerticies2);
+  HandOutlineToCollider();
   pathPolygonCollider->SetSharedMaterial(material);
 }
 
 void DrawingManager::BuildOutline(const std::vector<Vec2>& points, std::size_t count) {
-  if (count < 2) {
-    newVerticies2.clear();
-    return;
-  }
-  outline_.Build(points, count, widthStart, widthEnd, newVerticies2, colliderAngle);
+  outlineKept_ = outline_.Build(points, count, widthStart, widthEnd, newVerticies2, colliderAngle);
+  ++outlineBuilds_;
+}
+
+// What the new outline keeps of the one before is worth telling the
+// collider only when it holds that one: built just before, handed to it,
+// and not changed since.
+void DrawingManager::HandOutlineToCollider() {
+  PolygonCollider2D* collider = pathPolygonCollider.get();
+  if (outlineHolder_ == collider && heldOutlineBuild_ + 1 == outlineBuilds_ &&
+      collider->pathsRevision() == heldOutlineRevision_)
+    collider->SetPoints(newVerticies2, outlineKept_);
+  else
+    collider->SetPoints(newVerticies2);
+  outlineHolder_ = collider;
+  heldOutlineBuild_ = outlineBuilds_;
+  heldOutlineRevision_ = collider->pathsRevision();
 }
 
 void DrawingManager::CalculatesPrevCenterOfMassAndMass(float width) {
@@ -312,7 +324,7 @@ void DrawingManager::TouchEnded() {
     const std::size_t n = newVerticies->size();  // body points before the end point
     newVerticies->push_back(StrokePointOfPointer());
     BuildOutline(*newVerticies, n);
-    pathPolygonCollider->SetPoints(newVerticies2);
+    HandOutlineToCollider();
     pathPolygonCollider->SetSharedMaterial(material);
     CalculatesPrevCenterOfMassAndMass(static_cast<float>(n));
     clone->SetLayer(engine().project().LayerIndex("Drawing"));

@@ -123,12 +123,23 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   // False, with the reason logged, for a scene that cannot be opened.
   bool CanOpen(const std::string& scene);
   void LoadScene(const std::string& name);
+  // Sets the stroke collider's points to the outline, saying what it kept
+  // of the one before when the collider holds that one.
+  void HandOutlineToCollider();
 
   // The finger whose touch began the current stroke, while it is down.
   std::optional<int> strokeFinger_;
   // The outline rule's memory, so a growing stroke's sample computes only
   // its new cross-sections.
   OutlineRule outline_;
+  // Enough to know whether the stroke's collider still holds the outline
+  // built before the last one, which is what the last one kept
+  // cross-sections of.
+  std::size_t outlineKept_ = 0;            // cross-sections the last outline kept of the one before
+  std::uint64_t outlineBuilds_ = 0;        // outlines built so far
+  Ref<PolygonCollider2D> outlineHolder_;   // the collider last handed an outline
+  std::uint64_t heldOutlineBuild_ = 0;     // which outline that was
+  std::uint64_t heldOutlineRevision_ = 0;  // the collider's paths revision right after
 };
 
 }  // namespace ideora

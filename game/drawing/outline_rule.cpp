@@ -28,6 +28,11 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 
 std::size_t OutlineRule::Build(const std::vector<Vec2>& points, std::size_t count, float widthStart, float widthEnd,
                                  std::vector<Vec2>& outline, float& angle) {
+  if (count < 2) {
+    outline.clear();
+    body_.clear();  // the next outline keeps nothing of this empty one
+    return 0;
+  }
   const std::size_t k = count - 1;
   const std::size_t same = SamePrefix(points.data(), body_.data(), std::min(count, body_.size()));
   // A segment's turn holds while both its ends do.

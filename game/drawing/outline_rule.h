@@ -14,12 +14,13 @@ namespace ideora {
 
 class OutlineRule {
  public:
-  // Writes into `outline` the outline of points[0..count) (count >= 2):
+  // Writes into `outline` the outline of points[0..count), empty below two points:
   // P_k - o_k ... P_0 - o_0, P_0 + o_0 ... P_k + o_k, where o_i is the half
   // width along the cross-section of the segment from P_i (the last point
   // takes the last segment's); `angle` gets the last segment's angle
   // (radians). Returns how many leading cross-sections (P_i - o_i, P_i + o_i
-  // for i = 0, 1, ...) are as the previous call left them.
+  // for i = 0, 1, ...) are as the previous call left them; the angle is
+  // left as it is when there is no segment.
   std::size_t Build(const std::vector<Vec2>& points, std::size_t count, float widthStart, float widthEnd,
                     std::vector<Vec2>& outline, float& angle);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -95,6 +96,12 @@ void Collider2D::Detach() {
 }
 
 void Collider2D::ShapesChanged() {
+  ribbonSame_.reset();
+  if (body_) Rebuild();
+}
+
+void Collider2D::OutlineChanged(std::size_t keptRungs) {
+  if (ribbonSame_) ribbonSame_ = std::min(*ribbonSame_, keptRungs);
   if (body_) Rebuild();
 }
 
@@ -195,7 +202,13 @@ std::optional<bool> Collider2D::RebuildAsRibbon() {
     std::transform(outline->begin(), outline->end(), ribbonRing_.begin(), toBody);
     outline = &ribbonRing_;
   }
-  const std::size_t unchanged = ribbon_.Decompose(*outline);
+  // What is known unchanged holds in body space only through the same map.
+  const auto sameBits = [](Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof(Vec2)) == 0; };
+  const bool sameMap = sameBits(toBody.origin, ribbonMap_.origin) && sameBits(toBody.ux, ribbonMap_.ux) &&
+                       sameBits(toBody.uy, ribbonMap_.uy);
+  const std::size_t unchanged = ribbon_.Decompose(*outline, sameMap ? ribbonSame_ : std::nullopt);
+  ribbonSame_ = std::numeric_limits<std::size_t>::max();
+  ribbonMap_ = toBody;
   if (unchanged == RibbonDecomposition::kNotARibbon) return std::nullopt;
   const std::vector<ConvexPiece>& pieces = ribbon_.pieces();
   const std::size_t keep = inRibbonOrder_ ? std::min(unchanged, fixtures_.size()) : 0;
@@ -376,12 +389,14 @@ std::vector<LocalShape> BoxCollider2D::Shapes() const {
 void PolygonCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
   v.Field("paths", paths_);
+  ++revision_;  // the visitor may have written them
 }
 
 void PolygonCollider2D::SetPath(int index, std::vector<Vec2> points) {
   if (index < 0) return;
   if (static_cast<size_t>(index) >= paths_.size()) paths_.resize(index + 1);
   paths_[index] = std::move(points);
+  ++revision_;
   ShapesChanged();
 }
 
@@ -396,17 +411,27 @@ const std::vector<Vec2>& PolygonCollider2D::points() const {
 void PolygonCollider2D::SetPoints(const std::vector<Vec2>& points) {
   paths_.resize(1);
   paths_[0] = points;
+  ++revision_;
   ShapesChanged();
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2>&& points) {
   paths_.resize(1);
   paths_[0] = std::move(points);
+  ++revision_;
   ShapesChanged();
+}
+
+void PolygonCollider2D::SetPoints(const std::vector<Vec2>& points, std::size_t keptRungs) {
+  if (paths_.size() != 1) return SetPoints(points);
+  paths_[0] = points;
+  ++revision_;
+  OutlineChanged(keptRungs);
 }
 
 void PolygonCollider2D::SetPaths(Paths paths) {
   paths_ = std::move(paths);
+  ++revision_;
   ShapesChanged();
 }
 

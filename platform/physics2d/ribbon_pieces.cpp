@@ -95,6 +95,7 @@ void AppendConvex(std::vector<Vec2> polygon, int sign, std::vector<ConvexPiece>&
 
 std::size_t RibbonDecomposition::Forget() {
   ring_.clear();
+  rungs_ = 0;
   sign_ = 0;
   areaBefore_.clear();
   groups_.clear();
@@ -102,14 +103,16 @@ std::size_t RibbonDecomposition::Forget() {
   return kNotARibbon;
 }
 
-std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
+std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring, std::optional<std::size_t> sameRungs) {
   if (ring.size() < 4 || ring.size() % 2 != 0) return Forget();
   const Rungs r{ring, ring.size() / 2};
   // The first rung that differs from the last call's; everything decided
   // only by quads before it still holds.
   const Rungs old{ring_, ring_.size() / 2};
   std::size_t same = 0;
-  if (!ring_.empty()) {
+  if (sameRungs) {
+    same = std::min({*sameRungs, r.m, rungs_});
+  } else if (!ring_.empty()) {
     // Each side is a contiguous run of the ring: compare all but the last
     // few rungs at once, then those one by one.
     const std::size_t common = std::min(r.m, old.m);
@@ -200,7 +203,9 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring) {
     next = group.last + 1;
     groups_.push_back(std::move(group));
   }
-  ring_ = ring;  // into the capacity the last ring left
+  if (sameRungs) ring_.clear();
+  else ring_ = ring;  // into the capacity the last ring left
+  rungs_ = r.m;
   sign_ = sign;
   return unchanged;
 }
