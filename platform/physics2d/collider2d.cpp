@@ -16,6 +16,7 @@
 namespace ideora {
 
 void Collider2D::Fields(FieldVisitor& v) {
+  ribbonSame_.reset();  // the visitor may write shapes without a word
   v.Field("isTrigger", isTrigger_);
   v.Field("offset", offset_);
   v.Field("sharedMaterial", material_);
