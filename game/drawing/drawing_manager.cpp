@@ -25,8 +25,6 @@ std::int32_t DrawingManager::cloneNumber = 0;
 
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-
 const char* StarSprite(int stars) {
   switch (stars) {
     case 3: return "3Stars";
@@ -278,40 +276,28 @@ void DrawingManager::DrawVisibleLine() {
   if (mouseHit) return;  // cut mode: the line grows, the body does not
   newVerticies->push_back(StrokePointOfPointer());
   BuildOutline(*newVerticies, newVerticies->size());
-  pathPolygonCollider->SetPoints(newVerticies2);
+  HandOutlineToCollider();
   pathPolygonCollider->SetSharedMaterial(material);
 }
 
 void DrawingManager::BuildOutline(const std::vector<Vec2>& points, std::size_t count) {
-  newVerticies2.clear();
-  if (count < 2) return;
-  const std::size_t k = count - 1;
-  // P_i - o_i goes at k - i (the front, reversed), P_i + o_i at k + 1 + i.
-  newVerticies2.resize(2 * count);
-  if (segmentTurns_.size() > k) segmentTurns_.resize(k);
-  float cosine = 0, sine = 0;
-  for (std::size_t i = 0; i <= k; ++i) {
-    const Vec2 pi = points[i];
-    if (i < k) {
-      const Vec2 next = points[i + 1];
-      if (i < segmentTurns_.size() && segmentTurns_[i].from == pi && segmentTurns_[i].to == next) {
-        colliderAngle = segmentTurns_[i].angle;
-      } else {
-        colliderAngle = std::atan2(pi.y - next.y, pi.x - next.x) + kHalfPi;
-        const SegmentTurn turn{pi, next, colliderAngle, std::cos(colliderAngle), std::sin(colliderAngle)};
-        if (i < segmentTurns_.size()) segmentTurns_[i] = turn;
-        else segmentTurns_.push_back(turn);
-      }
-      cosine = segmentTurns_[i].cosine;
-      sine = segmentTurns_[i].sine;
-    }
-    // With equal widths the lerp is the width itself, exactly.
-    const float h = widthStart == widthEnd ? 0.5f * widthStart
-                                           : 0.5f * Lerp(widthStart, widthEnd, static_cast<float>(i) / static_cast<float>(k));
-    const Vec2 o{h * cosine, h * sine};
-    newVerticies2[k - i] = pi - o;
-    newVerticies2[k + 1 + i] = pi + o;
-  }
+  outlineKept_ = outline_.Build(points, count, widthStart, widthEnd, newVerticies2, colliderAngle);
+  ++outlineBuilds_;
+}
+
+// What the new outline keeps of the one before is worth telling the
+// collider only when it holds that one: built just before, handed to it,
+// and not changed since.
+void DrawingManager::HandOutlineToCollider() {
+  PolygonCollider2D* collider = pathPolygonCollider.get();
+  if (outlineHolder_ == collider && heldOutlineBuild_ + 1 == outlineBuilds_ &&
+      collider->pathsRevision() == heldOutlineRevision_)
+    collider->SetPoints(newVerticies2, outlineKept_);
+  else
+    collider->SetPoints(newVerticies2);
+  outlineHolder_ = collider;
+  heldOutlineBuild_ = outlineBuilds_;
+  heldOutlineRevision_ = collider->pathsRevision();
 }
 
 void DrawingManager::CalculatesPrevCenterOfMassAndMass(float width) {
@@ -338,7 +324,7 @@ void DrawingManager::TouchEnded() {
     const std::size_t n = newVerticies->size();  // body points before the end point
     newVerticies->push_back(StrokePointOfPointer());
     BuildOutline(*newVerticies, n);
-    pathPolygonCollider->SetPoints(newVerticies2);
+    HandOutlineToCollider();
     pathPolygonCollider->SetSharedMaterial(material);
     CalculatesPrevCenterOfMassAndMass(static_cast<float>(n));
     clone->SetLayer(engine().project().LayerIndex("Drawing"));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/drawing/outline_rule.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -28,9 +29,6 @@ enum class overlapHandlingChoices : std::int32_t { Follow_The_Edge = 0, Cut_Afte
 class DrawingManager final : public ComponentOf<DrawingManager> {
  public:
   static constexpr const char* kTypeName = "DrawingManager";
-  // π/2 as the 32-bit float the outline rule adds.
-  static constexpr float kHalfPi = 1.5707964f;
-
   // Strokes started in the current level (taps included); one per process.
   static std::int32_t cloneNumber;
 
@@ -125,16 +123,23 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   // False, with the reason logged, for a scene that cannot be opened.
   bool CanOpen(const std::string& scene);
   void LoadScene(const std::string& name);
+  // Sets the stroke collider's points to the outline, saying what it kept
+  // of the one before when the collider holds that one.
+  void HandOutlineToCollider();
 
   // The finger whose touch began the current stroke, while it is down.
   std::optional<int> strokeFinger_;
-  // The cross-section direction of each segment the outline rule last
-  // turned, so a growing stroke's sample computes only its new ones.
-  struct SegmentTurn {
-    Vec2 from, to;
-    float angle, cosine, sine;
-  };
-  std::vector<SegmentTurn> segmentTurns_;
+  // The outline rule's memory, so a growing stroke's sample computes only
+  // its new cross-sections.
+  OutlineRule outline_;
+  // Enough to know whether the stroke's collider still holds the outline
+  // built before the last one, which is what the last one kept
+  // cross-sections of.
+  std::size_t outlineKept_ = 0;            // cross-sections the last outline kept of the one before
+  std::uint64_t outlineBuilds_ = 0;        // outlines built so far
+  Ref<PolygonCollider2D> outlineHolder_;   // the collider last handed an outline
+  std::uint64_t heldOutlineBuild_ = 0;     // which outline that was
+  std::uint64_t heldOutlineRevision_ = 0;  // the collider's paths revision right after
 };
 
 }  // namespace ideora

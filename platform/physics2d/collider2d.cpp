@@ -2,8 +2,10 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -14,6 +16,7 @@
 namespace ideora {
 
 void Collider2D::Fields(FieldVisitor& v) {
+  ribbonSame_.reset();  // the visitor may write shapes without a word
   v.Field("isTrigger", isTrigger_);
   v.Field("offset", offset_);
   v.Field("sharedMaterial", material_);
@@ -94,6 +97,12 @@ void Collider2D::Detach() {
 }
 
 void Collider2D::ShapesChanged() {
+  ribbonSame_.reset();
+  if (body_) Rebuild();
+}
+
+void Collider2D::OutlineChanged(std::size_t keptRungs) {
+  if (ribbonSame_) ribbonSame_ = std::min(*ribbonSame_, keptRungs);
   if (body_) Rebuild();
 }
 
@@ -118,7 +127,7 @@ void Collider2D::CreateFixtures() {
   if (!RebuildAsRibbon()) SyncFixtures(BodyShapes());
 }
 
-Collider2D::BodySpaceShapes Collider2D::ToBodySpace() {
+Collider2D::LocalToBody Collider2D::LocalToBodyNow() {
   const Transform& t = transform();
   builtScale_ = t.lossyScale();
   // Shape points go collider-local → world → body-local. The body's pose is
@@ -136,19 +145,22 @@ Collider2D::BodySpaceShapes Collider2D::ToBodySpace() {
     const b2Vec2 b = b2MulT(bodyPose, b2Vec2(w.x, w.y));
     return Vec2{b.x, b.y};
   };
-  const Vec2 origin = exactlyToBody({0, 0});
-  const Vec2 ux = exactlyToBody({1, 0}) - origin, uy = exactlyToBody({0, 1}) - origin;
-  const bool identity = origin == Vec2{0, 0} && ux == Vec2{1, 0} && uy == Vec2{0, 1};
-  auto toBody = [&](Vec2 local) {
-    if (identity) return local;
-    return Vec2{origin.x + ux.x * local.x + uy.x * local.y, origin.y + ux.y * local.x + uy.y * local.y};
-  };
+  LocalToBody map;
+  map.origin = exactlyToBody({0, 0});
+  map.ux = exactlyToBody({1, 0}) - map.origin;
+  map.uy = exactlyToBody({0, 1}) - map.origin;
+  map.identity = map.origin == Vec2{0, 0} && map.ux == Vec2{1, 0} && map.uy == Vec2{0, 1};
+  return map;
+}
+
+Collider2D::BodySpaceShapes Collider2D::ToBodySpace() {
+  const LocalToBody toBody = LocalToBodyNow();
   BodySpaceShapes out;
   // Outlines are decomposed once, in body space: scaling or a mirror there
   // could otherwise undo the cleaning that keeps slivers away from Box2D.
   for (LocalShape& shape : Shapes()) {
     if (shape.kind == LocalShape::Kind::Polygon) {
-      if (!identity)
+      if (!toBody.identity)
         for (Vec2& p : shape.points) p = toBody(p);
       out.outlines.push_back(std::move(shape.points));
       continue;
@@ -157,6 +169,13 @@ Collider2D::BodySpaceShapes Collider2D::ToBodySpace() {
     if (radius > b2_linearSlop) out.circles.push_back({true, radius, {toBody(shape.center)}});
   }
   return out;
+}
+
+const std::vector<Vec2>* Collider2D::SingleOutline(std::vector<Vec2>& scratch) const {
+  std::vector<LocalShape> shapes = Shapes();
+  if (shapes.size() != 1 || shapes[0].kind != LocalShape::Kind::Polygon) return nullptr;
+  scratch = std::move(shapes[0].points);
+  return &scratch;
 }
 
 std::vector<Collider2D::BodyShape> Collider2D::BodyShapes() {
@@ -174,9 +193,23 @@ std::vector<Collider2D::BodyShape> Collider2D::BodyShapes() {
 // in order with the unchanged ones first; the fixtures follow that order, so
 // only those past the change are swapped.
 std::optional<bool> Collider2D::RebuildAsRibbon() {
-  BodySpaceShapes shapes = ToBodySpace();
-  if (!shapes.circles.empty() || shapes.outlines.size() != 1) return std::nullopt;
-  const std::size_t unchanged = ribbon_.Decompose(std::move(shapes.outlines[0]));
+  // A stroke's outline is long and mostly as it was: it is read where it
+  // is kept, or mapped into a buffer that keeps its capacity.
+  const std::vector<Vec2>* outline = SingleOutline(ribbonRing_);
+  if (!outline) return std::nullopt;
+  const LocalToBody toBody = LocalToBodyNow();
+  if (!toBody.identity) {
+    ribbonRing_.resize(outline->size());
+    std::transform(outline->begin(), outline->end(), ribbonRing_.begin(), toBody);
+    outline = &ribbonRing_;
+  }
+  // What is known unchanged holds in body space only through the same map.
+  const auto sameBits = [](Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof(Vec2)) == 0; };
+  const bool sameMap = sameBits(toBody.origin, ribbonMap_.origin) && sameBits(toBody.ux, ribbonMap_.ux) &&
+                       sameBits(toBody.uy, ribbonMap_.uy);
+  const std::size_t unchanged = ribbon_.Decompose(*outline, sameMap ? ribbonSame_ : std::nullopt);
+  ribbonSame_ = std::numeric_limits<std::size_t>::max();
+  ribbonMap_ = toBody;
   if (unchanged == RibbonDecomposition::kNotARibbon) return std::nullopt;
   const std::vector<ConvexPiece>& pieces = ribbon_.pieces();
   const std::size_t keep = inRibbonOrder_ ? std::min(unchanged, fixtures_.size()) : 0;
@@ -357,12 +390,14 @@ std::vector<LocalShape> BoxCollider2D::Shapes() const {
 void PolygonCollider2D::Fields(FieldVisitor& v) {
   Collider2D::Fields(v);
   v.Field("paths", paths_);
+  ++revision_;  // the visitor may have written them
 }
 
 void PolygonCollider2D::SetPath(int index, std::vector<Vec2> points) {
   if (index < 0) return;
   if (static_cast<size_t>(index) >= paths_.size()) paths_.resize(index + 1);
   paths_[index] = std::move(points);
+  ++revision_;
   ShapesChanged();
 }
 
@@ -371,14 +406,38 @@ const std::vector<Vec2>& PolygonCollider2D::points() const {
   return paths_.empty() ? kNone : paths_.front();
 }
 
-void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
-  paths_.assign(1, std::move(points));
+// Copied into the path's own storage: a stroke sets a slightly longer
+// outline at every sample, and a fresh buffer each time costs more than
+// the copy.
+void PolygonCollider2D::SetPoints(const std::vector<Vec2>& points) {
+  paths_.resize(1);
+  paths_[0] = points;
+  ++revision_;
   ShapesChanged();
+}
+
+void PolygonCollider2D::SetPoints(std::vector<Vec2>&& points) {
+  paths_.resize(1);
+  paths_[0] = std::move(points);
+  ++revision_;
+  ShapesChanged();
+}
+
+void PolygonCollider2D::SetPoints(const std::vector<Vec2>& points, std::size_t keptRungs) {
+  if (paths_.size() != 1) return SetPoints(points);
+  paths_[0] = points;
+  ++revision_;
+  OutlineChanged(keptRungs);
 }
 
 void PolygonCollider2D::SetPaths(Paths paths) {
   paths_ = std::move(paths);
+  ++revision_;
   ShapesChanged();
+}
+
+const std::vector<Vec2>* PolygonCollider2D::SingleOutline(std::vector<Vec2>&) const {
+  return paths_.size() == 1 ? &paths_[0] : nullptr;
 }
 
 std::vector<LocalShape> PolygonCollider2D::Shapes() const {

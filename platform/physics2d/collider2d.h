@@ -2,6 +2,7 @@
 // Colliders attach to the Rigidbody2D on their object or its nearest parent;
 // without one they get a static body of their own. Shapes are given in the
 // collider object's local space (scaled by its transform).
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -61,8 +62,15 @@ class Collider2D : public Component {
  protected:
   // Shapes in local space, before the transform's scale.
   virtual std::vector<LocalShape> Shapes() const = 0;
+  // The outline when the shapes are that one polygon and nothing else, else
+  // null; `scratch` may hold it. Lets a rebuild read a long outline in place.
+  virtual const std::vector<Vec2>* SingleOutline(std::vector<Vec2>& scratch) const;
   // Shapes changed: rebuild now if attached.
   void ShapesChanged();
+  // The single outline changed but for its first `keptRungs` rungs (rung j:
+  // point m - 1 - j with point m + j of an outline of 2m points), as its
+  // writer knows: a rebuild then need not compare the outline to find them.
+  void OutlineChanged(std::size_t keptRungs);
 
  private:
   // A shape as handed to Box2D, in body space.
@@ -80,7 +88,18 @@ class Collider2D : public Component {
     std::vector<BodyShape> circles;
     Paths outlines;
   };
+  // Collider-local to body-local, an affine map.
+  struct LocalToBody {
+    Vec2 origin, ux, uy;
+    bool identity = false;
+    Vec2 operator()(Vec2 local) const {
+      if (identity) return local;
+      return {origin.x + ux.x * local.x + uy.x * local.y, origin.y + ux.y * local.x + uy.y * local.y};
+    }
+  };
   Rigidbody2D* GetRigidbodyInParents() const;
+  // The map for the transforms as they are now; records the scale built for.
+  LocalToBody LocalToBodyNow();
   BodySpaceShapes ToBodySpace();
   std::vector<BodyShape> BodyShapes();
   // Rebuilds a single outline's fixtures through ribbon_; whether anything
@@ -101,6 +120,11 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> fixtures_;
   std::vector<BodyShape> fixtureKeys_;  // what each fixture was made from
   RibbonDecomposition ribbon_;          // the pieces of a single outline, kept between rebuilds
+  std::vector<Vec2> ribbonRing_;        // that outline in body space, when it is not already
+  LocalToBody ribbonMap_;               // the map ribbon_ last read the outline through
+  // Leading rungs of the outline known to be as ribbon_ last read them;
+  // nothing known (ribbon_ compares) after any change not vouched for.
+  std::optional<std::size_t> ribbonSame_;
   bool inRibbonOrder_ = false;          // fixtures_ are ribbon_'s pieces, in its order
 };
 
@@ -147,16 +171,25 @@ class PolygonCollider2D final : public Collider2D {
   void SetPath(int index, std::vector<Vec2> points);
   // Path 0; setting replaces all paths with this one.
   const std::vector<Vec2>& points() const;
-  void SetPoints(std::vector<Vec2> points);
+  void SetPoints(const std::vector<Vec2>& points);
+  void SetPoints(std::vector<Vec2>&& points);
+  // For a writer that knows `points` keeps the first `keptRungs` rungs of
+  // path 0 as it is (see OutlineChanged), such as a growing stroke's.
+  void SetPoints(const std::vector<Vec2>& points, std::size_t keptRungs);
+  // Changes with every change of the paths, so a writer can tell whether
+  // path 0 is still what it set.
+  std::uint64_t pathsRevision() const { return revision_; }
   const Paths& paths() const { return paths_; }
   // Replaces every path at once: one rebuild, however many paths.
   void SetPaths(Paths paths);
 
  protected:
   std::vector<LocalShape> Shapes() const override;
+  const std::vector<Vec2>* SingleOutline(std::vector<Vec2>& scratch) const override;
 
  private:
   Paths paths_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace ideora

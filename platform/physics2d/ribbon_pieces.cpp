@@ -155,6 +155,7 @@ void AppendConvex(std::vector<Vec2> polygon, int sign, std::vector<ConvexPiece>&
 
 std::size_t RibbonDecomposition::Forget() {
   ring_.clear();
+  rungs_ = 0;
   sign_ = 0;
   areaBefore_.clear();
   groups_.clear();
@@ -162,14 +163,16 @@ std::size_t RibbonDecomposition::Forget() {
   return kNotARibbon;
 }
 
-std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
+std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring, std::optional<std::size_t> sameRungs) {
   if (ring.size() < 4 || ring.size() % 2 != 0) return Forget();
   const Rungs r{ring, ring.size() / 2};
   // The first rung that differs from the last call's; everything decided
   // only by quads before it still holds.
   const Rungs old{ring_, ring_.size() / 2};
   std::size_t same = 0;
-  if (!ring_.empty()) {
+  if (sameRungs) {
+    same = std::min({*sameRungs, r.m, rungs_});
+  } else if (!ring_.empty()) {
     // Each side is a contiguous run of the ring: compare all but the last
     // few rungs at once, then those one by one.
     const std::size_t common = std::min(r.m, old.m);
@@ -178,7 +181,9 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
         std::memcmp(&ring[r.m], &ring_[old.m], bulk * sizeof(Vec2)) == 0 &&
         std::memcmp(&ring[r.m - bulk], &ring_[old.m - bulk], bulk * sizeof(Vec2)) == 0;
     if (bulkSame) same = bulk;
-    while (same < common && r.a(same) == old.a(same) && r.b(same) == old.b(same)) ++same;
+    // Bit for bit, as the bulk is: -0 and 0 may give other pieces.
+    const auto sameBits = [](Vec2 p, Vec2 q) { return std::memcmp(&p, &q, sizeof(Vec2)) == 0; };
+    while (same < common && sameBits(r.a(same), old.a(same)) && sameBits(r.b(same), old.b(same))) ++same;
   }
   // The ring's area is the sum of its quads' (each inner rung is walked
   // once each way); the sums over unchanged quads are kept.
@@ -203,11 +208,17 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
   // Quad j joins rungs j and j + 1. A group is decided by its quads and a
   // few after it: a merged piece looks two ahead to stop, a window
   // kWindowReach to end.
-  std::size_t kept = 0;
-  while (kept < groups_.size() && groups_[kept].last + (groups_[kept].window ? kWindowReach : 2) + 2 <= same) ++kept;
+  const auto holds = [same](const Group& g) { return g.last + (g.window ? kWindowReach : 2) + 2 <= same; };
+  // Groups end in order, so every one ending the farthest look-ahead before
+  // the change holds: only the groups near it are looked at, from the end,
+  // however long the ribbon.
+  constexpr std::size_t kFarthestReach = std::max<std::size_t>(kWindowReach, 2);
+  std::size_t kept = groups_.size();
+  while (kept > 0 && groups_[kept - 1].last + kFarthestReach + 2 > same) --kept;
+  while (kept < groups_.size() && holds(groups_[kept])) ++kept;
+  std::size_t unchanged = pieces_.size();
+  for (std::size_t g = kept; g < groups_.size(); ++g) unchanged -= groups_[g].pieces;
   groups_.resize(kept);
-  std::size_t unchanged = 0;
-  for (const Group& group : groups_) unchanged += group.pieces;
   pieces_.resize(unchanged);
   // Where the next group starts: at rung `next`, or at the diagonal of
   // quad `next` when the group before ended there.
@@ -287,7 +298,9 @@ std::size_t RibbonDecomposition::Decompose(std::vector<Vec2> ring) {
     group.pieces = pieces_.size() - before;
     groups_.push_back(std::move(group));
   }
-  ring_ = std::move(ring);  // after its last use through r
+  if (sameRungs) ring_.clear();
+  else ring_ = ring;  // into the capacity the last ring left
+  rungs_ = r.m;
   sign_ = sign;
   return unchanged;
 }

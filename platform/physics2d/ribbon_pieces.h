@@ -22,6 +22,7 @@
 // which another group also covers is empty in the path's fill but solid
 // here. Shorter rings are checked for that and handed back whole.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/physics2d/convex_decomposition.h"
@@ -41,7 +42,11 @@ class RibbonDecomposition {
   // Groups of quads that are as they were keep their pieces, so a ribbon
   // that grows at its ends costs the same per call however long it is, but
   // for comparing and copying the points.
-  std::size_t Decompose(std::vector<Vec2> ring);
+  // A caller that knows how many leading rungs (rung j: point m - 1 - j
+  // with point m + j of a ring of 2m points) are as in the last call's ring
+  // passes `sameRungs`; nothing is compared or copied then, and a later
+  // call without it decomposes the whole ring.
+  std::size_t Decompose(const std::vector<Vec2>& ring, std::optional<std::size_t> sameRungs = std::nullopt);
   const std::vector<ConvexPiece>& pieces() const { return pieces_; }
 
  private:
@@ -52,7 +57,8 @@ class RibbonDecomposition {
     std::size_t pieces = 0;           // how many of pieces_ are this group's
     bool window = false;              // decomposed exactly, not merged
   };
-  std::vector<Vec2> ring_;  // the ring of the last call
+  std::vector<Vec2> ring_;  // the ring of the last call, unless its rungs were vouched for
+  std::size_t rungs_ = 0;   // how many rungs that ring had
   int sign_ = 0;            // which way it winds
   std::vector<double> areaBefore_;  // signed area of the quads before each quad, and of all at the end
   std::vector<Group> groups_;
