@@ -20,7 +20,7 @@ bool UiDrawCache::Replay(Engine& engine, Painter& painter) {
 }
 
 void UiDrawCache::Store(Stamp stamp, Painter& painter, size_t mark) {
-  valid_ = painter.CopySince(mark, commands_);
+  valid_ = painter.KeepSince(mark, commands_);
   if (!valid_) return;
   renderer_ = painter.renderer();
   stamp_ = stamp;

@@ -149,6 +149,7 @@ TEST_P(KeptDrawingChanges, AreDrawnInTheNextFrame) {
   EXPECT_TRUE(change.shows(*this));
   Frames(3);
   EXPECT_EQ(engine->ui().framesWalked(), walked + 1) << "idle again once drawn";
+  EXPECT_EQ(target->framesShown(), shown + 1) << "and not shown again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
