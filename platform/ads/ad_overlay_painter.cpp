@@ -86,7 +86,6 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
   const int w = target.width(), h = target.height();
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
   const AdConfig& config = network.config();
-  const HouseAd content = network.HouseAdFor(network.shownContent());
   // Only the banner is kept; the labels it keeps age only in frames that
   // draw afresh, and a full-screen ad ages them, so it drops the banner.
   if (network.screen() != AdScreen::None) keptLook_.reset();
@@ -100,6 +99,7 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
         painter.Draw(keptBanner_);
         return;
       }
+      const HouseAd content = network.HouseAdFor(look.content);
       const size_t mark = painter.Mark();
       Banner(painter, sprites, strip, content.sprite, content.tip);
       keptLook_.reset();
@@ -107,6 +107,7 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
       break;
     }
     case AdScreen::FullScreenAd: {
+      const HouseAd content = network.HouseAdFor(network.shownContent());
       painter.FillRect({0, 0, fw, fh}, kCurtain);
       HouseContent(painter, sprites, content.sprite, content.tip, {fw * 0.08f, fh * 0.18f, fw * 0.84f, fh * 0.62f}, kWhite);
       Label(painter, "AD", {fw * 0.04f, fh * 0.93f, fw * 0.12f, fh * 0.035f}, kAccent);
@@ -115,6 +116,7 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
     }
     case AdScreen::Video:
     case AdScreen::VideoFinished: {
+      const HouseAd content = network.HouseAdFor(network.shownContent());
       painter.FillRect({0, 0, fw, fh}, kCurtain);
       HouseContent(painter, sprites, content.sprite, content.tip, {fw * 0.08f, fh * 0.25f, fw * 0.84f, fh * 0.55f}, kWhite);
       // The progress bar fills as the video plays.

@@ -114,8 +114,11 @@ template <class Fn>
 void Scene::ForEachActiveComponent(Fn&& fn, unsigned hook) {
   const std::vector<Component*>& listed = ActiveComponents(hook);
   phase_.assign(listed.begin(), listed.end());
+  // Everything listed was active when listed: only a change of the scene
+  // made by a component of this phase sends the rest to look again.
+  const std::uint64_t listedAt = revision_;
   for (Component* c : phase_)
-    if (c->owner_->activeInHierarchy()) fn(*c);
+    if (revision_ == listedAt || c->owner_->activeInHierarchy()) fn(*c);
 }
 
 template <class Fn>
