@@ -103,9 +103,9 @@ void BM_RawPaintMenu(benchmark::State& state) {
   std::vector<RenderedText> numbers;
   for (int i = 0; i < kButtons; ++i) {
     numbers.push_back(
-        textures.Get(std::to_string(i + 1), 48, ink, 2, LineAlign::Center, fonts.Font(2, 48), painter.renderer()));
+        textures.Get(std::to_string(i + 1), 48, ink, 2, LineAlign::Center, fonts, painter.renderer()));
   }
-  const RenderedText count = textures.Get("12/40", 40, ink, 2, LineAlign::Left, fonts.Font(2, 40), painter.renderer());
+  const RenderedText count = textures.Get("12/40", 40, ink, 2, LineAlign::Left, fonts, painter.renderer());
   auto draw = [&](const RenderedText& t, float x, float y) {
     painter.DrawTexture(t.texture, {x, y, static_cast<float>(t.width), static_cast<float>(t.height)}, Color::White());
   };

@@ -42,11 +42,11 @@ void StrokeTargetHud::Show(int target, bool passed) {
   if (TargetLabel) {
     TargetLabel->gameObject().SetActive(target >= 0);
     TargetLabel->SetText("≤ " + std::to_string(target));
-    TargetLabel->color.a = alpha;
+    TargetLabel->SetColor(TargetLabel->color().WithAlpha(alpha));
   }
   if (TargetStars) {
     TargetStars->gameObject().SetActive(target >= 0);
-    TargetStars->color.a = alpha;
+    TargetStars->SetColor(TargetStars->color().WithAlpha(alpha));
   }
 }
 

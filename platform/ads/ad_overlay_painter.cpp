@@ -8,6 +8,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/plain_label.h"
 #include "platform/ui/text_textures.h"
 
@@ -27,7 +28,10 @@ Rect Inset(Rect r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.h
 AdOverlayPainter::AdOverlayPainter() : labels_(std::make_unique<TextTextures>()) {}
 AdOverlayPainter::~AdOverlayPainter() = default;
 
-void AdOverlayPainter::ForgetTextures() { labels_->Forget(); }
+void AdOverlayPainter::ForgetTextures() {
+  labels_->Forget();
+  keptLook_.reset();
+}
 
 void AdOverlayPainter::Label(Painter& painter, const std::string& text, Rect box, Color color) {
   DrawPlainLabel(*labels_, painter, text, box, color);
@@ -62,30 +66,48 @@ void AdOverlayPainter::CloseButton(Painter& painter, Rect r) {
   painter.StrokePolyline(b, width, width, kInk, kInk);
 }
 
+void AdOverlayPainter::Banner(Painter& painter, SpriteStore* sprites, Rect strip, const std::string& sprite,
+                              const std::string& tip) {
+  painter.FillRect(strip, kStrip);
+  painter.FillRect({strip.x, strip.y + strip.height - 2, strip.width, 2}, kAccent);
+  const float tag = strip.height * 0.4f;
+  painter.FillRect({strip.x + 6, strip.y + strip.height - tag - 6, tag * 1.4f, tag}, kAccent);
+  Label(painter, "AD", {strip.x + 6, strip.y + strip.height - tag - 6, tag * 1.4f, tag}, kInk);
+  const float side = strip.height * 0.8f;
+  const bool picture = Picture(painter, sprites, sprite,
+                               {strip.x + strip.width - side - strip.height * 0.1f, strip.y + strip.height * 0.1f, side, side});
+  const float right = picture ? side + strip.height * 0.2f : tag * 1.6f;
+  Label(painter, tip, Inset({strip.x + tag * 1.6f, strip.y, strip.width - tag * 1.6f - right, strip.height}, strip.height * 0.2f),
+        kInk);
+}
+
 void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target, SpriteStore* sprites) {
   Painter& painter = target.painter();
   const int w = target.width(), h = target.height();
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
   const AdConfig& config = network.config();
-  const HouseAd content = network.HouseAdFor(network.shownContent());
+  // Only the banner is kept; the labels it keeps age only in frames that
+  // draw afresh, and a full-screen ad ages them, so it drops the banner.
+  if (network.screen() != AdScreen::None) keptLook_.reset();
   switch (network.screen()) {
     case AdScreen::None: {
       const Rect strip = network.bannerRect(w, h);
       if (strip.height <= 0) break;
-      painter.FillRect(strip, kStrip);
-      painter.FillRect({strip.x, strip.y + strip.height - 2, strip.width, 2}, kAccent);
-      const float tag = strip.height * 0.4f;
-      painter.FillRect({strip.x + 6, strip.y + strip.height - tag - 6, tag * 1.4f, tag}, kAccent);
-      Label(painter, "AD", {strip.x + 6, strip.y + strip.height - tag - 6, tag * 1.4f, tag}, kInk);
-      const float side = strip.height * 0.8f;
-      const bool picture = Picture(painter, sprites, content.sprite,
-                                   {strip.x + strip.width - side - strip.height * 0.1f, strip.y + strip.height * 0.1f, side, side});
-      const float right = picture ? side + strip.height * 0.2f : tag * 1.6f;
-      Label(painter, content.tip,
-            Inset({strip.x + tag * 1.6f, strip.y, strip.width - tag * 1.6f - right, strip.height}, strip.height * 0.2f), kInk);
+      const BannerLook look{strip, network.shownContent(), static_cast<int>(FontLibrary::Shared().state()),
+                            painter.renderer()};
+      if (keptLook_ == look) {
+        painter.Draw(keptBanner_);
+        return;
+      }
+      const HouseAd content = network.HouseAdFor(look.content);
+      const size_t mark = painter.Mark();
+      Banner(painter, sprites, strip, content.sprite, content.tip);
+      keptLook_.reset();
+      if (painter.KeepSince(mark, keptBanner_)) keptLook_ = look;
       break;
     }
     case AdScreen::FullScreenAd: {
+      const HouseAd content = network.HouseAdFor(network.shownContent());
       painter.FillRect({0, 0, fw, fh}, kCurtain);
       HouseContent(painter, sprites, content.sprite, content.tip, {fw * 0.08f, fh * 0.18f, fw * 0.84f, fh * 0.62f}, kWhite);
       Label(painter, "AD", {fw * 0.04f, fh * 0.93f, fw * 0.12f, fh * 0.035f}, kAccent);
@@ -94,6 +116,7 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
     }
     case AdScreen::Video:
     case AdScreen::VideoFinished: {
+      const HouseAd content = network.HouseAdFor(network.shownContent());
       painter.FillRect({0, 0, fw, fh}, kCurtain);
       HouseContent(painter, sprites, content.sprite, content.tip, {fw * 0.08f, fh * 0.25f, fw * 0.84f, fh * 0.55f}, kWhite);
       // The progress bar fills as the video plays.

@@ -34,6 +34,7 @@ struct Color {
   float r = 0, g = 0, b = 0, a = 1;
   friend bool operator==(Color, Color) = default;
   static constexpr Color White() { return {1, 1, 1, 1}; }
+  constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
 inline float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }

@@ -3,9 +3,15 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace ideora {
+namespace {
+
+std::atomic<std::uint64_t> lastContentsId{0};
+
+}  // namespace
 
 DrawList::DrawList() = default;
 DrawList::~DrawList() = default;
@@ -15,6 +21,7 @@ void DrawList::swap(DrawList& other) noexcept {
   vertices_.swap(other.vertices_);
   indices_.swap(other.indices_);
   std::swap(sealed_, other.sealed_);
+  std::swap(contentsId_, other.contentsId_);
 }
 
 void DrawList::Reset() {
@@ -22,16 +29,23 @@ void DrawList::Reset() {
   vertices_.clear();
   indices_.clear();
   sealed_ = 0;
+  Changed();
 }
 
 void DrawList::AddViewport(std::optional<FlippedRect> box) {
-  commands_.push_back({box ? Kind::Viewport : Kind::WholeViewport, nullptr, {}, box.value_or(FlippedRect{}), 0, 0, 0, 0});
+  commands_.push_back({box ? Kind::Viewport : Kind::WholeViewport, nullptr, {}, box.value_or(FlippedRect{}), 0, 0, 0, 0,
+                       nullptr, 0});
+  Changed();
 }
 
-void DrawList::AddClear(Rgba8 color) { commands_.push_back({Kind::Clear, nullptr, color, {}, 0, 0, 0, 0}); }
+void DrawList::AddClear(Rgba8 color) {
+  commands_.push_back({Kind::Clear, nullptr, color, {}, 0, 0, 0, 0, nullptr, 0});
+  Changed();
+}
 
 void DrawList::AddClearOutput(Rgba8 color) {
-  commands_.push_back({Kind::ClearOutput, nullptr, color, {}, 0, 0, 0, 0});
+  commands_.push_back({Kind::ClearOutput, nullptr, color, {}, 0, 0, 0, 0, nullptr, 0});
+  Changed();
 }
 
 // Triangles right after triangles of the same texture join their call: one
@@ -49,14 +63,49 @@ void DrawList::AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> ver
     joined.indexCount += static_cast<std::uint32_t>(indices.size());
   } else {
     commands_.push_back({Kind::Geometry, texture, {}, {}, base, static_cast<std::uint32_t>(vertices.size()),
-                         static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indices.size())});
+                         static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indices.size()),
+                         nullptr, 0});
     indices_.insert(indices_.end(), indices.begin(), indices.end());
   }
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  Changed();
 }
 
 void DrawList::AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint) {
-  commands_.push_back({Kind::Copy, texture, tint, dest, 0, 0, 0, 0});
+  commands_.push_back({Kind::Copy, texture, tint, dest, 0, 0, 0, 0, nullptr, 0});
+  Changed();
+}
+
+// Commands add their vertices in order and a seal stops joins, so the
+// first triangles after `size` start where the dropped vertices do.
+void DrawList::Truncate(size_t size) {
+  if (size >= commands_.size()) return;
+  for (size_t i = size; i < commands_.size(); ++i) {
+    if (commands_[i].kind != Kind::Geometry) continue;
+    vertices_.resize(commands_[i].firstVertex);
+    indices_.resize(commands_[i].firstIndex);
+    break;
+  }
+  commands_.resize(size);
+  sealed_ = std::min(sealed_, size);
+  Changed();
+}
+
+bool DrawList::Keeps(const DrawList& kept, size_t first) const {
+  return std::any_of(commands_.begin() + static_cast<std::ptrdiff_t>(std::min(first, commands_.size())),
+                     commands_.end(), [&](const Command& c) { return c.kind == Kind::Kept && c.kept == &kept; });
+}
+
+std::uint64_t DrawList::contentsId() const {
+  if (contentsId_ == 0) contentsId_ = ++lastContentsId;
+  return contentsId_;
+}
+
+void DrawList::AddKept(const DrawList& kept) {
+  Seal();
+  commands_.push_back({Kind::Kept, nullptr, {}, {}, 0, 0, 0, 0, &kept, kept.contentsId()});
+  Seal();
+  Changed();
 }
 
 // Indices count from their command's first vertex, so they copy as they are.
@@ -75,6 +124,7 @@ void DrawList::AppendFrom(const DrawList& other, size_t first) {
     commands_.push_back(c);
   }
   Seal();
+  Changed();
 }
 
 size_t DrawList::vertexCount() const { return vertices_.size(); }
@@ -122,6 +172,9 @@ void DrawList::Play(SDL_Renderer* renderer, size_t first) const {
         SDL_RenderCopyF(renderer, c.texture, nullptr, &dest);
         break;
       }
+      case Kind::Kept:
+        c.kept->Play(renderer, 0);
+        break;
     }
   }
 }

@@ -47,6 +47,15 @@ class DrawList {
   void AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint);
   // The commands of `other` from its `first` on, after these.
   void AppendFrom(const DrawList& other, size_t first);
+  // All of `kept` played where this command stands, without copying it:
+  // `kept` must live, unchanged, until this list has been played. Two such
+  // commands are equal when they name the same contents, which costs one
+  // comparison however long `kept` is.
+  void AddKept(const DrawList& kept);
+  // Drops the commands from `size` on, with their vertices.
+  void Truncate(size_t size);
+  // Whether a command from `first` on plays `kept`.
+  bool Keeps(const DrawList& kept, size_t first) const;
   // What is added from now on starts a command of its own, so the commands
   // so far stay as they are (played, or copied out).
   void Seal() { sealed_ = commands_.size(); }
@@ -61,20 +70,28 @@ class DrawList {
   bool operator==(const DrawList& other) const;
 
  private:
-  enum class Kind : std::uint8_t { Viewport, WholeViewport, Clear, ClearOutput, Geometry, Copy };
+  enum class Kind : std::uint8_t { Viewport, WholeViewport, Clear, ClearOutput, Geometry, Copy, Kept };
   struct Command {
     Kind kind;
     SDL_Texture* texture;
     Rgba8 color;       // Clear, ClearOutput: the colour; Copy: the tint
     FlippedRect dest;  // Copy; Viewport: the box
     std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
+    const DrawList* kept;    // Kept: the list played
+    std::uint64_t contents;  // Kept: its contentsId() when added
     friend bool operator==(const Command&, const Command&) = default;
   };
+
+  // A name for what the list holds now, unique in the process: taken when
+  // another list first keeps it, dropped by any change.
+  std::uint64_t contentsId() const;
+  void Changed() { contentsId_ = 0; }
 
   std::vector<Command> commands_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   size_t sealed_ = 0;  // commands before this never grow
+  mutable std::uint64_t contentsId_ = 0;  // 0: none taken since the last change
 };
 
 }  // namespace ideora

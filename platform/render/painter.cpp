@@ -240,14 +240,21 @@ size_t Painter::Mark() {
   return marked_;
 }
 
-bool Painter::CopySince(size_t mark, DrawList& out) const {
+bool Painter::KeepSince(size_t mark, DrawList& out) {
+  // Only a frame that was never shown still refers to `out` here.
+  if (pending_.Keeps(out, played_)) Flush();
   out.Reset();
   if (!markValid_ || mark != marked_ || mark > pending_.size()) return false;
   out.AppendFrom(pending_, mark);
+  // What was played already stays as it is: a reference would play it twice.
+  if (played_ <= mark) {
+    pending_.Truncate(mark);
+    pending_.AddKept(out);
+  }
   return true;
 }
 
-void Painter::Draw(const DrawList& list) { pending_.AppendFrom(list, 0); }
+void Painter::Draw(const DrawList& list) { pending_.AddKept(list); }
 
 void Painter::Flush() {
   if (played_ == pending_.size()) return;

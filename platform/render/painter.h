@@ -66,11 +66,17 @@ class Painter {
   // counter-clockwise from the texture's bottom-left.
   void DrawTextureQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, Color tint);
 
-  // A place in this frame's drawing: what is drawn after it can be copied
-  // out with CopySince, as long as the frame did not start over meanwhile.
+  // A place in this frame's drawing: what is drawn after it can be kept
+  // with KeepSince, as long as the frame did not start over meanwhile.
   size_t Mark();
-  bool CopySince(size_t mark, DrawList& out) const;
-  // Draws a list copied out earlier; its textures must still live.
+  // Moves what was drawn since `mark` into `out`, which this frame then
+  // draws by reference, as a later frame drawing `out` again does: the two
+  // are then found the same without comparing what `out` holds.
+  bool KeepSince(size_t mark, DrawList& out);
+  // Draws a list kept earlier, by reference: it costs the same however long
+  // the list is, and so does finding it unchanged in the next frame. The
+  // list and its textures must live until the frame is shown; refilling it
+  // with KeepSince first plays what still refers to it.
   void Draw(const DrawList& list);
 
   // Puts what has been drawn so far on the renderer (before reading pixels).

@@ -3,6 +3,7 @@
 // hooks in the frame order documented in engine.h; every hook is optional.
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "platform/scene/fields.h"
 
@@ -51,6 +52,18 @@ class Component : public std::enable_shared_from_this<Component> {
 
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+
+ protected:
+  // Assigns a field that decides how the component is drawn; a new value is
+  // counted by the scene (Scene::looksRevision), so no kept drawing of the
+  // old look is shown again. Such fields are private and set only here.
+  template <class T, class U>
+  void SetLook(T& field, U&& value) {
+    if (field == value) return;
+    field = std::forward<U>(value);
+    LooksChanged();
+  }
+  void LooksChanged() const;
 
  private:
   friend class GameObject;

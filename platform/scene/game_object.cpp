@@ -7,6 +7,12 @@ namespace ideora {
 
 Engine& Component::engine() const { return owner_->engine(); }
 
+// A component not yet on an object is drawn by nothing: its first look
+// arrives with the object's own change of the scene.
+void Component::LooksChanged() const {
+  if (owner_) owner_->scene().LooksChanged();
+}
+
 GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
 Engine& GameObject::engine() const { return scene_.engine(); }

@@ -72,6 +72,12 @@ class Scene {
   // and how they are parented: caches of what the scene shows compare it.
   std::uint64_t revision() const { return revision_; }
   void Changed() { ++revision_; }
+  // Counts changes to how components are drawn that leave the scene's shape
+  // as it is (a label's text, a picture's colour, a rectangle's place):
+  // caches of the drawing compare it beside revision(), so an idle frame
+  // knows it is idle from two numbers instead of a walk.
+  std::uint64_t looksRevision() const { return looksRevision_; }
+  void LooksChanged() { ++looksRevision_; }
   // A component woke: it starts before its first update.
   void MarkAwoken(Component& c) {
     Changed();
@@ -100,6 +106,7 @@ class Scene {
   std::vector<std::weak_ptr<Component>> unstarted_;
   std::vector<Component*> phase_;  // reused by ForEachActiveComponent
   std::uint64_t revision_ = 0;
+  std::uint64_t looksRevision_ = 0;
   bool leaving_ = false;
 };
 
@@ -107,8 +114,11 @@ template <class Fn>
 void Scene::ForEachActiveComponent(Fn&& fn, unsigned hook) {
   const std::vector<Component*>& listed = ActiveComponents(hook);
   phase_.assign(listed.begin(), listed.end());
+  // Everything listed was active when listed: only a change of the scene
+  // made by a component of this phase sends the rest to look again.
+  const std::uint64_t listedAt = revision_;
   for (Component* c : phase_)
-    if (c->owner_->activeInHierarchy()) fn(*c);
+    if (revision_ == listedAt || c->owner_->activeInHierarchy()) fn(*c);
 }
 
 template <class Fn>

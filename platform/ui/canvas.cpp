@@ -8,17 +8,17 @@
 namespace ideora {
 
 void Canvas::Fields(FieldVisitor& v) {
-  v.Field("matchWidthOrHeight", matchWidthOrHeight);
-  v.Field("sortingOrder", sortingOrder);
-  v.Field("referenceResolution", referenceResolution);
+  v.Field("matchWidthOrHeight", matchWidthOrHeight_);
+  v.Field("sortingOrder", sortingOrder_);
+  v.Field("referenceResolution", referenceResolution_);
 }
 
 float Canvas::ScaleFactor() const {
   Engine& e = engine();
   return CanvasScaleFactor({static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight())},
-                           referenceResolution.x > 0 && referenceResolution.y > 0 ? referenceResolution
-                                                                                 : e.project().referenceResolution,
-                           matchWidthOrHeight);
+                           referenceResolution_.x > 0 && referenceResolution_.y > 0 ? referenceResolution_
+                                                                                   : e.project().referenceResolution,
+                           matchWidthOrHeight_);
 }
 
 float CanvasScaleFactor(Vec2 screen, Vec2 reference, float matchWidthOrHeight) {

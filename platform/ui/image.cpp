@@ -16,13 +16,13 @@ constexpr float kPressedShade = 0.78f;
 
 void Image::Fields(FieldVisitor& v) {
   v.Field("sprite", sprite_);
-  v.Field("color", color);
-  v.Field("preserveAspect", preserveAspect);
+  v.Field("color", color_);
+  v.Field("preserveAspect", preserveAspect_);
   v.Field("raycastTarget", raycastTarget);
 }
 
 void Image::Draw(Painter& painter, Rect rect, bool pressed) {
-  Color tint = color;
+  Color tint = color_;
   if (pressed) {
     tint.r *= kPressedShade;
     tint.g *= kPressedShade;
@@ -35,7 +35,7 @@ void Image::Draw(Painter& painter, Rect rect, bool pressed) {
   SpriteStore& sprites = engine().sprites();
   SDL_Texture* texture = sprites.Texture(sprite_.name, painter.renderer());
   if (!texture) return;
-  if (preserveAspect) {
+  if (preserveAspect_) {
     const Sprite* sprite = sprites.Find(sprite_.name);
     rect = FitAspect(rect, static_cast<float>(sprite->width), static_cast<float>(sprite->height));
   }

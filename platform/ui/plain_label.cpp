@@ -13,9 +13,7 @@ void DrawPlainLabel(TextTextures& cache, Painter& painter, const std::string& te
   FontLibrary& fonts = FontLibrary::Shared();
   if (text.empty() || fonts.state() != FontLibrary::State::Ready) return;
   const int size = std::max(8, static_cast<int>(box.height * 0.7f));
-  TTF_Font* font = fonts.Font(0, size);
-  if (!font) return;
-  const RenderedText r = cache.Get(text, size, color, 0, LineAlign::Center, font, painter.renderer());
+  const RenderedText r = cache.Get(text, size, color, 0, LineAlign::Center, fonts, painter.renderer());
   if (!r.texture) return;
   float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
   if (w > box.width) {

@@ -23,16 +23,31 @@ class RectTransform final : public ComponentOf<RectTransform> {
   // per reference pixel.
   Rect RectIn(Rect parent, float scale) const;
 
-  void SetSizeDelta(Vec2 size) { sizeDelta = size; }
   // Makes the rectangle `width` reference pixels wide whatever the anchors
   // span; the pivot stays put, the height is unchanged.
   void SetWidth(float width);
 
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition{0, 0};  // pivot from the anchors' reference point, reference pixels
-  Vec2 sizeDelta{100, 100};     // size beyond the anchors' span, reference pixels
+  // The place is private and set through SetLook, so a kept drawing of the
+  // interface knows when it is out of date.
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 anchoredPosition() const { return anchoredPosition_; }
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    SetLook(anchorMin_, min);
+    SetLook(anchorMax_, max);
+  }
+  void SetPivot(Vec2 pivot) { SetLook(pivot_, pivot); }
+  void SetAnchoredPosition(Vec2 position) { SetLook(anchoredPosition_, position); }
+  void SetSizeDelta(Vec2 size) { SetLook(sizeDelta_, size); }
+
+ private:
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchoredPosition_{0, 0};  // pivot from the anchors' reference point, reference pixels
+  Vec2 sizeDelta_{100, 100};     // size beyond the anchors' span, reference pixels
 };
 
 }  // namespace ideora

@@ -21,6 +21,7 @@ class Selectable : public Component {
 
  private:
   friend class UiSystem;
+  void SetPressed(bool pressed) { SetLook(pressed_, pressed); }
   bool pressed_ = false;
 };
 

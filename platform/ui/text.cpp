@@ -7,14 +7,14 @@ namespace ideora {
 
 void Text::Fields(FieldVisitor& v) {
   v.Field("text", text_);
-  v.Field("fontSize", fontSize);
-  v.Field("color", color);
-  v.Field("alignment", alignment,
+  v.Field("fontSize", fontSize_);
+  v.Field("color", color_);
+  v.Field("alignment", alignment_,
           {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
            "LowerCenter", "LowerRight"});
-  v.Field("bestFit", bestFit);
-  v.Field("minSize", minSize);
-  v.Field("wrap", wrap);
+  v.Field("bestFit", bestFit_);
+  v.Field("minSize", minSize_);
+  v.Field("wrap", wrap_);
   v.Field("raycastTarget", raycastTarget);
 }
 
@@ -25,7 +25,7 @@ const TextLayout& Text::LayoutFor(Rect box, float scale, int face, TextMetrics& 
   LayoutInputs inputs;
   inputs.boxWidth = static_cast<int>(std::floor(box.width));
   inputs.boxHeight = static_cast<int>(std::floor(box.height));
-  inputs.fit = {pixels(fontSize), pixels(minSize), bestFit, wrap};
+  inputs.fit = {pixels(fontSize_), pixels(minSize_), bestFit_, wrap_};
   inputs.face = face;
   if (inputs == laidOutFor_ && laidOutText_ == text_) return layout_;
   layout_ = LayOutText(text_, inputs.boxWidth, inputs.boxHeight, inputs.fit, metrics);

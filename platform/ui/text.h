@@ -29,8 +29,16 @@ class Text final : public ComponentOf<Text> {
 
   void Fields(FieldVisitor& v) override;
 
-  void SetText(std::string text) { text_ = std::move(text); }
+  // What decides how the label looks is private and set through SetLook,
+  // so a kept drawing of the interface knows when it is out of date; a look
+  // the game changes at run time gets a setter here.
   const std::string& text() const { return text_; }
+  void SetText(std::string text) { SetLook(text_, std::move(text)); }
+  std::int32_t fontSize() const { return fontSize_; }
+  void SetFontSize(std::int32_t referencePixels) { SetLook(fontSize_, referencePixels); }
+  Color color() const { return color_; }
+  void SetColor(Color color) { SetLook(color_, color); }
+  TextAnchor alignment() const { return alignment_; }
 
   // The lines for a box (screen pixels) at a canvas scale, measured with
   // `metrics` in font face `face`. Kept while none of that, nor the label's
@@ -39,12 +47,6 @@ class Text final : public ComponentOf<Text> {
   // The laid-out lines joined by line feeds.
   const std::string& layoutText() const { return layoutText_; }
 
-  std::int32_t fontSize = 14;  // reference pixels per em
-  Color color{0.196f, 0.196f, 0.196f, 1};
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  bool bestFit = false;
-  std::int32_t minSize = 10;  // reference pixels; best fit's smallest size
-  bool wrap = true;
   bool raycastTarget = true;  // blocks touches to what lies below, like an image
 
  private:
@@ -61,6 +63,13 @@ class Text final : public ComponentOf<Text> {
   };
 
   std::string text_;
+  std::int32_t fontSize_ = 14;  // reference pixels per em
+  Color color_{0.196f, 0.196f, 0.196f, 1};
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool bestFit_ = false;
+  std::int32_t minSize_ = 10;  // reference pixels; best fit's smallest size
+  bool wrap_ = true;
+
   std::string laidOutText_;
   LayoutInputs laidOutFor_;
   TextLayout layout_;

@@ -17,11 +17,11 @@ void TextPainter::Draw(Text& text, Rect box, float scale, Painter& painter) {
   if (layout.width <= 0) return;
   TTF_Font* font = fonts_.Font(face, layout.pixelSize);
   if (!font || !fonts_.Covers(font, text.layoutText())) return;
-  const int anchor = static_cast<int>(text.alignment);
+  const int anchor = static_cast<int>(text.alignment());
   const auto column = static_cast<LineAlign>(anchor % 3);
   const int row = anchor / 3;  // 0 upper, 1 middle, 2 lower
   const RenderedText rendered =
-      textures_.Get(text.layoutText(), layout.pixelSize, text.color, face, column, font, painter.renderer());
+      textures_.Get(text.layoutText(), layout.pixelSize, text.color(), face, column, fonts_, painter.renderer());
   if (!rendered.texture) return;
   const auto w = static_cast<float>(rendered.width), h = static_cast<float>(rendered.height);
   const float x = column == LineAlign::Left     ? box.x

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/font_library.h"
+
 namespace ideora {
 namespace {
 
@@ -30,7 +32,7 @@ int WrappedAlign(LineAlign align) {
 }  // namespace
 
 RenderedText TextTextures::Get(const std::string& lines, int pixelSize, Color color, int face, LineAlign align,
-                               TTF_Font* font, SDL_Renderer* renderer) {
+                               FontLibrary& fonts, SDL_Renderer* renderer) {
   if (renderer != renderer_) {
     Forget();
     renderer_ = renderer;
@@ -46,6 +48,8 @@ RenderedText TextTextures::Get(const std::string& lines, int pixelSize, Color co
     it->second.lastUsed = frame_;
     return it->second.text;
   }
+  TTF_Font* font = fonts.Font(face, pixelSize);
+  if (!font) return {};
   RenderedText made;
   TTF_SetFontWrappedAlign(font, WrappedAlign(align));
   // Wrap length 0: lines break only at the line feeds the layout put in.

@@ -14,9 +14,9 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
-
 namespace ideora {
+
+class FontLibrary;
 
 enum class LineAlign { Left, Center, Right };
 
@@ -31,9 +31,11 @@ class TextTextures {
   TextTextures(const TextTextures&) = delete;
   TextTextures& operator=(const TextTextures&) = delete;
 
-  // `lines` joined by line feeds, rendered with `font` (already at
-  // `pixelSize`) on first use; null texture when SDL_ttf fails.
-  RenderedText Get(const std::string& lines, int pixelSize, Color color, int face, LineAlign align, TTF_Font* font,
+  // `lines` joined by line feeds, rendered with face `face` of `fonts` on
+  // first use; null texture while the font is not ready or when SDL_ttf
+  // fails. A hit never touches the font: resizing a face costs far more
+  // than the lookup, and labels of several sizes are drawn every frame.
+  RenderedText Get(const std::string& lines, int pixelSize, Color color, int face, LineAlign align, FontLibrary& fonts,
                    SDL_Renderer* renderer);
   // After a frame's drawing, while the renderer is alive: destroys what has
   // gone unused too long.

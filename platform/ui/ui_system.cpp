@@ -59,9 +59,9 @@ void UiSystem::FollowPresses(Input& input) {
     if (!selectable) return true;
     const bool alive = touch && touch->phase != TouchPhase::Canceled && selectable->gameObject().activeInHierarchy();
     const bool inside = alive && Contains(ScreenRectOf(selectable->gameObject()), touch->position);
-    selectable->pressed_ = inside;
+    selectable->SetPressed(inside);
     if (alive && touch->phase != TouchPhase::Ended) return false;
-    selectable->pressed_ = false;
+    selectable->SetPressed(false);
     if (inside && selectable->interactable) selectable->Click();
     return true;
   });
@@ -92,7 +92,7 @@ void UiSystem::ProcessInput(Input& input) {
     Selectable* selectable = HitTest(elements, touch.position);
     if (!selectable) continue;
     input.ClaimTouch(touch.fingerId);
-    selectable->pressed_ = true;
+    selectable->SetPressed(true);
     presses_.push_back({touch.fingerId, selectable->weak_from_this()});
   }
 }
@@ -106,7 +106,7 @@ void UiSystem::Draw(RenderTarget& target) {
   Painter& painter = target.painter();
   if (cache_.Replay(engine_, painter)) return;
   ++framesWalked_;
-  const UiDrawCache::Surroundings around = UiDrawCache::Now(engine_);
+  const UiDrawCache::Stamp stamp = UiDrawCache::Now(engine_);
   const size_t mark = painter.Mark();
   const std::vector<UiElement> elements = CollectUiElements(engine_);
   for (const UiElement& element : elements) {
@@ -123,7 +123,7 @@ void UiSystem::Draw(RenderTarget& target) {
   // Only walked frames age the label textures: the kept drawing still
   // uses the ones it was made with.
   text_->textures().EndFrame();
-  cache_.Store(engine_, around, elements, painter, mark);
+  cache_.Store(stamp, painter, mark);
 }
 
 }  // namespace ideora

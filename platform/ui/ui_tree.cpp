@@ -81,7 +81,7 @@ std::vector<UiElement> CollectUiElements(Engine& engine) {
     if (!o->isTemplate() && o->activeInHierarchy() && IsRootCanvas(*o) && o->GetComponent<Canvas>()->awoken())
       roots.push_back(o.get());
   std::stable_sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
-    return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    return a->GetComponent<Canvas>()->sortingOrder() < b->GetComponent<Canvas>()->sortingOrder();
   });
   std::vector<UiElement> out;
   const Rect screen = WholeScreen(engine);

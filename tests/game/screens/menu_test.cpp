@@ -159,11 +159,11 @@ TEST_F(MenuTest, TheBarFillsWithTheLoadAndTheLevelReplacesTheMenu) {
   Button(1).GetComponent<setLevelNumber>()->startLevel();
   EXPECT_TRUE(Object("Canvas/StatusBar").activeSelf());
   std::vector<float> widths;
-  const float height = Object("Canvas/StatusBar/Fill").GetComponent<RectTransform>()->sizeDelta.y;
+  const float height = Object("Canvas/StatusBar/Fill").GetComponent<RectTransform>()->sizeDelta().y;
   for (long i = 0; i < 10'000'000 && engine.scenes().activeSceneName() == "Start"; ++i) {
     const auto* fill = Object("Canvas/StatusBar/Fill").GetComponent<RectTransform>();
-    EXPECT_EQ(fill->sizeDelta.y, height);
-    if (widths.empty() || fill->sizeDelta.x != widths.back()) widths.push_back(fill->sizeDelta.x);
+    EXPECT_EQ(fill->sizeDelta().y, height);
+    if (widths.empty() || fill->sizeDelta().x != widths.back()) widths.push_back(fill->sizeDelta().x);
     Run(1);
   }
   EXPECT_EQ(engine.scenes().activeSceneName(), "Level1");

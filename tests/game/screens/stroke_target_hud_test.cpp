@@ -38,16 +38,16 @@ class StrokeTargetHudTest : public EngineTest {
 TEST_F(StrokeTargetHudTest, ShowsTheLevelsTargetAndFadesItOnceThePlayerDrewMore) {
   const int target = Settings::control->bestdata[4];
   EXPECT_EQ(Label().text(), "≤ " + std::to_string(target));
-  EXPECT_EQ(Label().color.a, 1.0f);
-  EXPECT_EQ(Stars().color.a, 1.0f);
+  EXPECT_EQ(Label().color().a, 1.0f);
+  EXPECT_EQ(Stars().color().a, 1.0f);
 
   DrawingManager::cloneNumber = target;  // still three stars
   Run(1);
-  EXPECT_EQ(Label().color.a, 1.0f);
+  EXPECT_EQ(Label().color().a, 1.0f);
   DrawingManager::cloneNumber = target + 1;  // two at best now
   Run(1);
-  EXPECT_EQ(Label().color.a, StrokeTargetHud::kPassedAlpha);
-  EXPECT_EQ(Stars().color.a, StrokeTargetHud::kPassedAlpha);
+  EXPECT_EQ(Label().color().a, StrokeTargetHud::kPassedAlpha);
+  EXPECT_EQ(Stars().color().a, StrokeTargetHud::kPassedAlpha);
   EXPECT_EQ(Label().text(), "≤ " + std::to_string(target)) << "the target itself never changes";
   EXPECT_EQ(Settings::control->bestdata[4], target);
 }

@@ -96,20 +96,58 @@ TEST_F(HeldFrames, ShapesSharingOneCallKeepTheirOrder) {
   EXPECT_NEAR(disc.g, 0.5f, 0.01f);
 }
 
-TEST_F(HeldFrames, DrawingCopiedOutDrawsTheSameAgain) {
+TEST_F(HeldFrames, DrawingKeptDrawsTheSameAgain) {
   painter().Clear(kBlack);
   const size_t mark = painter().Mark();
   painter().FillRect({8, 8, 16, 16}, kRed);
   painter().FillCircle({40, 40}, 10, kBlue);
   DrawList copy;
-  ASSERT_TRUE(painter().CopySince(mark, copy));
+  ASSERT_TRUE(painter().KeepSince(mark, copy));
   painter().Clear(kBlack);
   DrawList late;
-  EXPECT_FALSE(painter().CopySince(mark, late)) << "the frame started over";
+  EXPECT_FALSE(painter().KeepSince(mark, late)) << "the frame started over";
   painter().Draw(copy);
   EXPECT_EQ(target->PixelAt(12, 12), kRed);
   EXPECT_EQ(target->PixelAt(40, 40), kBlue);
   EXPECT_EQ(target->PixelAt(30, 12), kBlack);
+}
+
+// A kept list is drawn as it is when the frame is played: the frame that
+// kept it and the frames drawing it again are the same frame until it
+// changes.
+TEST_F(HeldFrames, DrawingKeptIsDrawnAsItsListIsNow) {
+  DrawList kept;
+  auto fill = [&](Rect rect, Color color) {
+    painter().Clear(kBlack);
+    const size_t mark = painter().Mark();
+    painter().FillRect(rect, color);
+    ASSERT_TRUE(painter().KeepSince(mark, kept));
+  };
+  auto again = [&] {
+    painter().Clear(kBlack);
+    painter().Draw(kept);
+    target->Present();
+  };
+  fill({8, 8, 16, 16}, kRed);
+  target->Present();
+  const long long shown = target->framesShown();
+  again();
+  again();
+  EXPECT_EQ(target->framesShown(), shown) << "the same list, unchanged";
+  fill({8, 8, 16, 16}, kBlue);  // not shown: the next frame draws the list
+  again();
+  EXPECT_EQ(target->framesShown(), shown + 1) << "the same list, changed";
+  EXPECT_EQ(target->PixelAt(12, 12), kBlue);
+
+  // Refilled while a frame not yet shown still refers to it: that frame
+  // keeps what it drew.
+  painter().Clear(kBlack);
+  painter().Draw(kept);
+  const size_t mark = painter().Mark();
+  painter().FillRect({40, 40, 16, 16}, kRed);
+  ASSERT_TRUE(painter().KeepSince(mark, kept));
+  EXPECT_EQ(target->PixelAt(12, 12), kBlue);
+  EXPECT_EQ(target->PixelAt(44, 44), kRed);
 }
 
 // A frame kept in its shape: the bars are part of the held drawing, so a

@@ -146,7 +146,7 @@ TEST_F(UiToolkitDrawTest, AnUnchangedLabelIsRenderedOnce) {
   label.SetText("3");
   Run(1);
   EXPECT_EQ(ui.textTexturesRendered(), before + 2) << "the earlier text is still kept";
-  label.color = {1, 0, 0, 1};
+  label.SetColor({1, 0, 0, 1});
   Run(1);
   EXPECT_EQ(ui.textTexturesRendered(), before + 3);
 }

@@ -70,11 +70,10 @@ TEST(RectTransform, PlacesItsRectangleFromAnchorsPivotAndSize) {
   };
   for (const Case& c : cases) {
     RectTransform rt;
-    rt.anchorMin = c.anchorMin;
-    rt.anchorMax = c.anchorMax;
-    rt.pivot = c.pivot;
-    rt.anchoredPosition = c.position;
-    rt.sizeDelta = c.size;
+    rt.SetAnchors(c.anchorMin, c.anchorMax);
+    rt.SetPivot(c.pivot);
+    rt.SetAnchoredPosition(c.position);
+    rt.SetSizeDelta(c.size);
     ExpectRect(rt.RectIn(parent, c.scale), c.expected, c.what);
   }
 }

@@ -39,8 +39,8 @@ TEST(TextPainter, DrawsNothingWhileTheFontLoadsAndTheLabelOnceItIsReady) {
   TextPainter painter(fonts);
   Text label;
   label.SetText("Hi");
-  label.color = Color::White();
-  label.fontSize = 30;
+  label.SetColor(Color::White());
+  label.SetFontSize(30);
 
   target->painter().Clear({0, 0, 0, 1});
   painter.Draw(label, {0, 0, 120, 60}, 1, target->painter());
@@ -60,8 +60,8 @@ int LitPixelsOf(FontLibrary& fonts, const std::string& text) {
   TextPainter painter(fonts);
   Text label;
   label.SetText(text);
-  label.color = Color::White();
-  label.fontSize = 30;
+  label.SetColor(Color::White());
+  label.SetFontSize(30);
   target->painter().Clear({0, 0, 0, 1});
   painter.Draw(label, {0, 0, 200, 60}, 1, target->painter());
   return LitPixels(*target);
