@@ -225,20 +225,15 @@ void BM_StrokePileStep(benchmark::State& state) {
 }
 BENCHMARK(BM_StrokePileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
-void BM_PeerPileStep(benchmark::State& state) {
+void StepPeerPile(benchmark::State& state, PeerWorld Session::*peer) {
   Session& session = SessionOf(static_cast<int>(state.range(0)));
   if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
-  for (auto _ : state) session.peer.Step();
-  Count(session.peer.world(), state);
+  for (auto _ : state) (session.*peer).Step();
+  Count((session.*peer).world(), state);
 }
+void BM_PeerPileStep(benchmark::State& state) { StepPeerPile(state, &Session::peer); }
+void BM_FinePeerPileStep(benchmark::State& state) { StepPeerPile(state, &Session::fine); }
 BENCHMARK(BM_PeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
-
-void BM_FinePeerPileStep(benchmark::State& state) {
-  Session& session = SessionOf(static_cast<int>(state.range(0)));
-  if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
-  for (auto _ : state) session.fine.Step();
-  Count(session.fine.world(), state);
-}
 BENCHMARK(BM_FinePeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 // The target figure: our step and the peer's taken in turns, step by step,
