@@ -103,6 +103,13 @@ void DrawingManager::ForceSettings() {
   tagCantDraw = "Wall,Ground,Target,Block";
 }
 
+void DrawingManager::Awake() {
+  // A line level's own actions leave its over flag set on the way out; an
+  // attempt here must not start already over, or it would score itself. (A
+  // game state that comes with this scene is made fresh, not over.)
+  if (Settings* settings = Settings::control.get()) settings->isLevelCompleted = false;
+}
+
 void DrawingManager::Start() {
   Engine& e = engine();
   const int onDraw = e.project().LayerIndex("OnDraw");

@@ -34,6 +34,7 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
 
   DrawingManager();
   void Fields(FieldVisitor& v) override;
+  void Awake() override;
   void Start() override;
   void Update() override;
 

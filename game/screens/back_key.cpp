@@ -1,7 +1,9 @@
 #include "game/screens/back_key.h"
 
 #include "game/drawing/drawing_manager.h"
+#include "game/screens/level_ui.h"
 #include "game/screens/start_control.h"
+#include "game/state/settings.h"
 
 namespace ideora {
 namespace {
@@ -15,20 +17,22 @@ T* Find(Engine& engine) {
   return nullptr;
 }
 
+constexpr const char* kStartScene = "Start";
+
 bool Shown(const Ref<GameObject>& view) { return view && view->activeInHierarchy(); }
 
 }  // namespace
 
 BackStep NextBackStep(Engine& engine) {
   if (engine.scenes().switching()) return BackStep::Wait;
-  if (Find<DrawingManager>(engine)) return BackStep::ToLevelGrid;
-  if (StartControl* menu = Find<StartControl>(engine)) {
-    // A menu just loaded picks its view when it starts.
-    if (!menu->started()) return BackStep::Wait;
-    // The grid's loading bar is up until the grid is drawn (or a level opens).
-    if (Shown(menu->loading)) return BackStep::Wait;
-    if (Shown(menu->SelectLevelUI)) return BackStep::ToStartView;
-  }
+  if (Find<DrawingManager>(engine) || Find<UI>(engine)) return BackStep::ToLevelGrid;
+  StartControl* menu = Find<StartControl>(engine);
+  if (!menu) return engine.scenes().CannotLoad(kStartScene).empty() ? BackStep::ToStartScene : BackStep::Quit;
+  // A menu just loaded picks its view when it starts.
+  if (!menu->started()) return BackStep::Wait;
+  // The grid's loading bar is up until the grid is drawn (or a level opens).
+  if (Shown(menu->loading)) return BackStep::Wait;
+  if (Shown(menu->SelectLevelUI)) return BackStep::ToStartView;
   return BackStep::Quit;
 }
 
@@ -36,7 +40,14 @@ BackStep GoBack(Engine& engine) {
   const BackStep step = NextBackStep(engine);
   switch (step) {
     case BackStep::ToLevelGrid:
-      Find<DrawingManager>(engine)->Menu();
+      if (DrawingManager* level = Find<DrawingManager>(engine))
+        level->Menu();
+      else
+        Find<UI>(engine)->Menu();
+      break;
+    case BackStep::ToStartScene:
+      if (Settings* settings = Settings::control.get()) settings->isFromGame = false;
+      engine.scenes().LoadScene(kStartScene);
       break;
     case BackStep::ToStartView:
       Find<StartControl>(engine)->ShowStartUI();

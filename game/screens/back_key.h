@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's back key (Escape) walks the game's screens backwards: a
-// level goes to the level grid as its menu button does, the grid to the
-// start view, the start view out of the game.
+// level, of either kind, goes to the level grid as its menu button does, the
+// grid to the start view, the start view out of the game. A scene outside
+// the menu's flow (the demos) goes to the start view.
 #include "platform/scene/engine.h"
 
 namespace ideora {
@@ -9,6 +10,7 @@ namespace ideora {
 enum class BackStep {
   ToLevelGrid,
   ToStartView,
+  ToStartScene,  // a scene without the menu: the menu opens on its start view
   Quit,
   Wait,  // a scene is loading: going back now would race it
 };

@@ -3,6 +3,7 @@
 // passes the player on to the next level, stored as passed.
 #include <gmock/gmock.h>
 
+#include "platform/scene/binding.h"
 #include "platform/ui/button.h"
 #include "tests/support/line_fixture.h"
 
@@ -63,6 +64,39 @@ TEST_F(ShippedLineLevelTest, AFailedRunOffersTheUnlockAndAWatchedVideoOpensTheNe
   EXPECT_EQ(Settings::control->leveldata[41], 0) << "level 42 passed";
   EXPECT_EQ(Settings::control->leveldata[40], -1) << "level 41 keeps its own entry";
   EXPECT_FALSE(Settings::control->isLevelCompleted) << "the new line level starts afresh";
+}
+
+
+// A line level's own actions leave its over flag set; the drawing level that
+// follows must still be played, not scored at once with no stroke.
+TEST_F(ShippedLineLevelTest, ADrawingLevelAfterALineLevelStartsNotOver) {
+  struct Case {
+    int lineLevel;
+    const char* action;
+    const char* drawingLevel;  // loaded after the action, as the grid would
+    int reached;
+  };
+  const Case cases[] = {{41, "Menu", "Level5", 5}, {45, "NextLevel", nullptr, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    ASSERT_TRUE(engine.scenes().LoadNow("Level" + std::to_string(c.lineLevel)));
+    Settings::control->SelectedLevel = c.lineLevel;
+    Run(2);
+    Settings::control->isLevelCompleted = true;  // as a failure or a goal leaves it
+    Run(1);
+    const std::int32_t before = Settings::control->leveldata[c.reached - 1];
+    FindMethod(*UI::control, c.action)();
+    Run(30);
+    if (c.drawingLevel) {
+      Settings::control->SelectedLevel = c.reached;
+      ASSERT_TRUE(engine.scenes().LoadNow(c.drawingLevel));
+    }
+    Run(60);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Level" + std::to_string(c.reached));
+    EXPECT_EQ(Settings::control->leveldata[c.reached - 1], before) << "scored with no stroke";
+    EXPECT_FALSE(Object("Canvas/Completed").activeInHierarchy());
+    EXPECT_FALSE(Settings::control->isLevelCompleted);
+  }
 }
 
 }  // namespace

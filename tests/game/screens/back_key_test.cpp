@@ -40,9 +40,28 @@ TEST_F(BackKeyTest, FromALevelToTheGridToTheStartViewToQuitting) {
   EXPECT_EQ(engine.scenes().activeSceneName(), "Start") << "quitting is the app's to do";
 }
 
-TEST_F(BackKeyTest, AnotherSceneQuits) {
-  Load(R"({"objects": [{"name": "Box"}]})");
-  EXPECT_EQ(GoBack(engine), BackStep::Quit);
+// A line level's interface, the level's menu button's way: the grid.
+TEST_F(BackKeyTest, FromALineLevelToTheGrid) {
+  ASSERT_TRUE(engine.scenes().LoadNow("Level41"));
+  Run(2);
+  EXPECT_EQ(GoBack(engine), BackStep::ToLevelGrid);
+  Run(6);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Start");
+  EXPECT_TRUE(Shown("Canvas/SelectLevelUI"));
+}
+
+// The demos sit outside the menu's flow: back opens the menu's start view.
+TEST_F(BackKeyTest, FromADemoToTheStartView) {
+  for (const char* demo : {"Sandbox", "RopeDemo"}) {
+    SCOPED_TRACE(demo);
+    ASSERT_TRUE(engine.scenes().LoadNow(demo));
+    Run(2);
+    EXPECT_EQ(GoBack(engine), BackStep::ToStartScene);
+    Run(3);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Start");
+    EXPECT_TRUE(Shown("Canvas/StartUI"));
+    EXPECT_FALSE(Shown("Canvas/SelectLevelUI"));
+  }
 }
 
 }  // namespace
