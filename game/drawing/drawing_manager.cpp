@@ -186,7 +186,8 @@ void DrawingManager::Update() {
       strokeFinger_ = touch.fingerId;
       TouchBegan(world);
     } else if (strokeFinger_ == touch.fingerId) {
-      if (touch.phase == TouchPhase::Moved) TouchMoved(world);
+      if (touch.phase == TouchPhase::Moved) TouchMoved(world, verticesDistance);
+      if (touch.phase == TouchPhase::Ended) SampleLift(world);
       // Taken away by the system, the touch ends its stroke as a lift does:
       // otherwise the stroke stays half made and the next touch is blocked.
       if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
@@ -214,7 +215,7 @@ void DrawingManager::TouchBegan(Vec3 w) {
   centerOfMass = {0, 0};
 }
 
-void DrawingManager::TouchMoved(Vec3 w) {
+void DrawingManager::TouchMoved(Vec3 w, float sampleDistance) {
   Physics2D& physics = engine().physics();
   if (overlapHandling == overlapHandlingChoices::Cut_After_Collision && mousePointer)
     hit = physics.OverlapPoint(mousePointer->transform().position().xy(), layerMask);
@@ -225,7 +226,24 @@ void DrawingManager::TouchMoved(Vec3 w) {
     if (message3) message3->SetText(hit->gameObject().name());
   }
   const std::string* tag = mouseRay ? &mouseRay->gameObject().tag() : nullptr;
-  if (!tag || (*tag != "Block" && *tag != "Target")) DrawVisibleLine();
+  if (!tag || (*tag != "Block" && *tag != "Target")) AddSample(sampleDistance);
+}
+
+// Samples come one a frame at most, each past the sample spacing, and the
+// pointer chases the finger a step behind, so a stroke would end up to a
+// spacing (more when drawn fast) short of where the finger lifted. The lift
+// takes one last sample under the same rules as a move, with the pointer
+// brought to the finger first when the finger is in the open and no farther
+// than a sample spacing (no farther than a move's samples jump between their
+// point checks). A tap, which never took a sample, stays a tap.
+void DrawingManager::SampleLift(Vec3 w) {
+  constexpr float kLiftSampleDistance = 0.03f;  // 2.4 px of the 720x1280 frame
+  if (!canDraw || !clone || !mousePointer || posCount == 0) return;
+  Transform& pointer = mousePointer->transform();
+  if (Distance(pointer.position().xy(), w.xy()) <= verticesDistance &&
+      !engine().physics().OverlapPoint(w.xy(), layerMask))
+    pointer.SetPosition(w);
+  TouchMoved(w, kLiftSampleDistance);
 }
 
 Vec3 DrawingManager::LinePointOfPointer() const {
@@ -272,10 +290,12 @@ void DrawingManager::StartStroke() {
   pathPolygonCollider->SetPoints(newVerticies2);
 }
 
-void DrawingManager::DrawVisibleLine() {
+void DrawingManager::DrawVisibleLine() { AddSample(verticesDistance); }
+
+void DrawingManager::AddSample(float sampleDistance) {
   if (!clone || !mousePointer) return;  // the stroke of this touch is gone (level left mid-stroke)
   const Vec2 p = mousePointer->transform().position().xy();
-  if (!(Distance(p, newVerticies_.at(posCount)) > verticesDistance)) return;
+  if (!(Distance(p, newVerticies_.at(posCount)) > sampleDistance)) return;
   posCount += 1;
   pathLineRenderer->SetPositionCount(posCount + 1);
   pathLineRenderer->SetPosition(posCount, LinePointOfPointer());

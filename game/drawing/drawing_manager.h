@@ -113,7 +113,9 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
  private:
   void ForceSettings();
   void TouchBegan(Vec3 touchWorld);
-  void TouchMoved(Vec3 touchWorld);
+  void TouchMoved(Vec3 touchWorld, float sampleDistance);
+  void SampleLift(Vec3 touchWorld);
+  void AddSample(float sampleDistance);
   void CheckCompletion();
   void ResetSettings();
   void RefreshHintButton();

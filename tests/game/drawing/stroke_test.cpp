@@ -115,6 +115,39 @@ TEST_F(DrawingTest, NoStrokeStartsOnWallGroundTargetOrBlockInTheMask) {
   }
 }
 
+// The lift takes a last sample, so the stroke ends where the finger lifted,
+// not up to a sample spacing short of it; where a move could not sample, the
+// lift cannot either.
+TEST_F(DrawingTest, TheStrokeEndsWhereTheFingerLifts) {
+  struct Case {
+    const char* what;
+    Vec2 last;  // the last sample a move took
+    Vec2 lift;
+    Vec2 end;  // the stroke's last line point
+  };
+  const Case cases[] = {
+      {"in the open, under a sample spacing on", {0.5f, 2}, {0.65f, 2}, {0.65f, 2}},
+      {"a hair from the last sample", {0.5f, 0.5f}, {0.51f, 0.5f}, {0.5f, 0.5f}},
+      {"beyond the pointer's reach: at the pointer", {0.5f, -1}, {0.9f, -1}, {0.5f, -1}},
+      {"over a block", {1.0f, 4.4f}, {1.0f, 4.55f}, {1.0f, 4.4f}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Down(c.last - Vec2{0.5f, 0});
+    MoveTo(c.last);
+    Up(c.lift);
+    const GameObject* body = Drawn(n++);
+    ASSERT_NE(body, nullptr);
+    const LineRenderer* line = body->GetComponent<LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    // Read in the body's space: it has not fallen far in one frame.
+    const Vec3 lastLinePoint = line->GetPosition(line->positionCount() - 1);
+    EXPECT_NEAR(lastLinePoint.x, c.end.x, 1e-4);
+    EXPECT_NEAR(lastLinePoint.y, c.end.y, 1e-4);
+  }
+}
+
 class CutModeObstacle : public DrawingTest {
   std::string ExtraObjects() override {
     return R"(, {"name": "Obstacle", "components": [{"type": "BoxCollider2D", "size": [1, 1]}]})";
@@ -131,6 +164,15 @@ TEST_F(CutModeObstacle, StrokeThroughAnObstacleKeepsOnlyThePartBeforeIt) {
   Up({2, 0});
   EXPECT_EQ(Drawn(0)->GetComponent<LineRenderer>()->positionCount(), static_cast<int>(body));
   EXPECT_FALSE(manager().mouseHit);
+}
+
+TEST_F(CutModeObstacle, ALiftInsideAnObstacleAddsNothingToTheBody) {
+  Down({-1.5f, 0});
+  MoveTo({-0.6f, 0});  // just short of the obstacle's side at -0.5
+  Up({-0.45f, 0});
+  const LineRenderer* line = Drawn(0)->GetComponent<LineRenderer>();
+  ASSERT_EQ(line->positionCount(), 2);
+  EXPECT_NEAR(line->GetPosition(1).x, -0.6f, 1e-4);
 }
 
 }  // namespace
