@@ -64,15 +64,19 @@ std::string MoveAside(const std::string& path, FileOps& files, Log& log) {
   return aside;
 }
 
+// A save makes its temporary file itself; a link at such a name was planted,
+// and taking it would put the file it leads to in the progress file's place.
+bool IsLink(const std::string& path, FileOps& files) { return files.ResolveLinks(path) != path; }
+
 // The newest complete temporary file is the newest save, cut short before it
 // replaced the file. It takes the file's place; every other temporary file
-// (incomplete, or older) is worthless and removed.
+// (incomplete, or older, or a planted link) is worthless and removed.
 std::optional<std::vector<std::int32_t>> FinishInterruptedSave(const std::string& file, FileOps& files, Log& log) {
   std::optional<std::vector<std::int32_t>> entries;
   for (const std::string& temporary : TemporaryPaths(file, files)) {
     if (files.IsFolder(temporary)) continue;  // not ours to remove
     std::string why;
-    if (!entries && (entries = ReadProgress(temporary, files, log, why))) {
+    if (!entries && !IsLink(temporary, files) && (entries = ReadProgress(temporary, files, log, why))) {
       if (const auto error = files.Rename(temporary, file)) {
         log.Error("Progress taken from " + temporary + ", left by a save cut short, but it could not replace " +
                   file + ": " + error.message());
@@ -165,7 +169,7 @@ std::vector<std::int32_t> ProgressStore::LoadReadOnly(const std::string& file) {
   if (const std::string backup = BackupPath(file, files_); !backup.empty()) candidates.push_back(backup);
   for (const std::string& candidate : candidates) {
     std::string why;
-    if (!files_.Exists(candidate)) continue;
+    if (!files_.Exists(candidate) || (candidate != file && IsLink(candidate, files_))) continue;
     if (auto entries = ReadProgress(candidate, files_, log_, why)) return Padded(std::move(*entries));
   }
   return std::vector<std::int32_t>(kFreshProgressEntries, kNeverOpened);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "tests/platform/files/faulty_file_ops.h"
 #include "tests/support/temp_dir.h"
@@ -175,6 +176,37 @@ TEST_F(AtomicFileTest, ALinkToAnythingButARegularFileIsReplacedAndItsTargetLeftA
   EXPECT_FALSE(std::filesystem::is_symlink(path));
   EXPECT_EQ(Content(path), next);
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+TEST_F(AtomicFileTest, AFileIsOnlyEverWrittenAsANewFileNeverThroughWhatIsPlantedAtItsName) {
+  const std::string victim = dir / "victim";
+  ASSERT_FALSE(RealFileOps().WriteFile(victim, previous));
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> plant;
+  } kCases[] = {
+      {"a file", [&](const std::string& at) { ASSERT_FALSE(RealFileOps().WriteFile(at, previous)); }},
+      {"a link to a file", [&](const std::string& at) { std::filesystem::create_symlink(victim, at); }},
+      {"a link to nothing", [&](const std::string& at) { std::filesystem::create_symlink(dir / "nothing", at); }},
+      {"a pipe, which would block the open", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a link to a device", [](const std::string& at) { std::filesystem::create_symlink("/dev/null", at); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string at = dir / ("planted-" + std::to_string(&c - kCases));
+    c.plant(at);
+    EXPECT_EQ(RealFileOps().WriteFile(at, next), std::errc::file_exists);
+    EXPECT_EQ(Content(victim), previous);
+    EXPECT_FALSE(RealFileOps().Exists(dir / "nothing"));
+  }
+}
+
+TEST_F(AtomicFileTest, EveryTemporaryNameIsNewAndTheNewerSortsFirst) {
+  const std::string first = NewTemporaryPath(path);
+  const std::string second = NewTemporaryPath(path);
+  EXPECT_NE(first, second);
+  for (const std::string& name : {first, second}) ASSERT_FALSE(RealFileOps().WriteFile(name, next));
+  EXPECT_EQ(TemporaryPaths(path, RealFileOps()), (std::vector<std::string>{second, first}));
 }
 
 TEST_F(AtomicFileTest, RealOperationsReportWhatWentWrong) {

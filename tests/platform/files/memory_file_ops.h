@@ -16,6 +16,7 @@ class MemoryFileOps final : public FileOps {
   std::set<std::string> unreadable;  // exist, but every read of them fails
   std::set<std::string> folders;     // stand in the way of files of that name
   std::set<std::string> locked;      // folders a lock holds now
+  std::error_code folderRefuses;     // what CheckFolder says: a read-only folder, which root cannot make
 
   std::error_code WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
     if (Exists(path)) return std::make_error_code(std::errc::file_exists);
@@ -66,7 +67,7 @@ class MemoryFileOps final : public FileOps {
     error = {};
     return std::make_unique<Held>(locked, folder);
   }
-  std::error_code CheckFolder(const std::string&) override { return {}; }
+  std::error_code CheckFolder(const std::string&) override { return folderRefuses; }
   std::string ResolveLinks(const std::string& path) override { return path; }
   std::optional<Bytes> ReadAll(const std::string& path, std::size_t limit, std::string& why) override {
     const auto it = files.find(path);
