@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -85,10 +86,13 @@ class HeldFolder final : public FolderLock {
 
 }  // namespace
 
+namespace {
+
 // A pipe would block the open and a device may never end, so the file is
-// opened without waiting and looked at before anything is read.
-std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t limit,
-                                                         std::string& why) {
+// opened without waiting and looked at before anything is read. Reads the
+// first `keep` bytes, or all of them.
+std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, std::size_t limit, std::size_t keep,
+                                                     std::string& why) {
   FileDescriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file.ok()) {
     why = LastError().message();
@@ -109,10 +113,10 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(size));
+  bytes.reserve(std::min(static_cast<std::size_t>(size), keep));
   std::uint8_t chunk[16384];
-  for (;;) {
-    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+  while (bytes.size() < keep) {
+    const ssize_t got = ::read(file.get(), chunk, std::min(sizeof chunk, keep - bytes.size()));
     if (got < 0) {
       if (errno == EINTR) continue;
       why = LastError().message();
@@ -125,6 +129,19 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path
     }
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t limit,
+                                                         std::string& why) {
+  return ReadRegular(path, limit, std::numeric_limits<std::size_t>::max(), why);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadRegularFileStart(const std::string& path, std::size_t count,
+                                                              std::size_t limit, std::string& why) {
+  return ReadRegular(path, limit, count, why);
 }
 
 namespace {

@@ -66,6 +66,10 @@ FileOps& RealFileOps();
 // never blocks, so a pipe planted at the name cannot hang the game.
 std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t limit,
                                                          std::string& why);
+// The first `count` bytes (fewer when the file is shorter) of a regular file
+// of at most `limit` bytes, refused as above.
+std::optional<std::vector<std::uint8_t>> ReadRegularFileStart(const std::string& path, std::size_t count,
+                                                              std::size_t limit, std::string& why);
 // The same as text.
 std::optional<std::string> ReadRegularTextFile(const std::string& path, std::size_t limit, std::string& why);
 
