@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -73,21 +73,6 @@ const char* KindOf(mode_t mode) {
   return "no regular file";
 }
 
-class HeldFolder final : public FolderLock {
- public:
-  explicit HeldFolder(int fd) : fd_(fd) {}
-  ~HeldFolder() override { ::close(fd_); }  // closing the last descriptor releases the lock
-  HeldFolder(const HeldFolder&) = delete;
-  HeldFolder& operator=(const HeldFolder&) = delete;
-
- private:
-  int fd_;
-};
-
-}  // namespace
-
-namespace {
-
 // A pipe would block the open and a device may never end, so the file is
 // opened without waiting and looked at before anything is read. Reads the
 // first `keep` bytes, or all of them.
@@ -145,6 +130,17 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFileStart(const std::string&
 }
 
 namespace {
+
+class HeldFolder final : public FolderLock {
+ public:
+  explicit HeldFolder(int fd) : fd_(fd) {}
+  ~HeldFolder() override { ::close(fd_); }  // closing the last descriptor releases the lock
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+
+ private:
+  int fd_;
+};
 
 class PosixFileOps final : public FileOps {
  public:
