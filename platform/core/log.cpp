@@ -1,6 +1,7 @@
 #include "platform/core/log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -31,6 +32,17 @@ int CreateNew(const std::string& path) {
   do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// The game writing a log holds a lock on it for as long as it is open.
+bool HeldByAnotherLog(const std::string& path) {
+  int fd = -1;
+  do fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
 }
 
 bool WriteAll(int fd, const std::string& line) {
@@ -66,6 +78,10 @@ std::vector<std::string> Log::CapturedTexts() const {
 bool Log::OpenFile(const std::string& path) {
   CloseFile();
   filePath_ = path;
+  if (HeldByAnotherLog(path)) {
+    Write(LogLevel::Warning, "Another game is writing the log file " + path + "; this one logs to the terminal only");
+    return true;
+  }
   return StartFile();
 }
 
@@ -82,6 +98,7 @@ bool Log::StartFile() {
   file_ = CreateNew(filePath_);
   if (file_ < 0 && errno == EEXIST && ::unlink(filePath_.c_str()) == 0) file_ = CreateNew(filePath_);
   if (file_ < 0) return false;
+  (void)::flock(file_, LOCK_EX | LOCK_NB);  // without it, a second game would only rotate this file away
   fileBytes_ = 0;
   (void)RoomLeft();  // a full disk is said in the file, and the game plays on
   return true;

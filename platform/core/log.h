@@ -58,7 +58,9 @@ class Log {
   // is always created new: whatever else sits at the name (a link, a pipe)
   // is moved or removed, never written through. False (and nothing written)
   // when the file cannot be created. A failed write, or a disk with less than
-  // kKeepFree left, ends the file with one line saying why.
+  // kKeepFree left, ends the file with one line saying why. While another
+  // game writes to `path`, its file is left alone and this log keeps to the
+  // terminal and the capture, which it says once.
   bool OpenFile(const std::string& path);
   // For tests: where the file's free space is looked up (statvfs by default).
   void SetFreeSpace(FreeSpace freeSpace) { freeSpace_ = std::move(freeSpace); }

@@ -126,6 +126,33 @@ TEST(Log, TheFileIsAlwaysMadeNewWhateverIsPlantedAtItsNames) {
   }
 }
 
+TEST(Log, ASecondGameLeavesTheFirstGamesFileAloneAndSaysSoOnce) {
+  TempDir dir;
+  const std::string path = dir / "ideora.log";
+  {
+    Log older;
+    older.MuteStderr(true);
+    ASSERT_TRUE(older.OpenFile(path));
+    older.Info("the run before");
+  }
+  Log first;
+  first.MuteStderr(true);
+  ASSERT_TRUE(first.OpenFile(path));
+  first.Info("first game");
+
+  Log second;
+  second.MuteStderr(true);
+  second.StartCapture();
+  EXPECT_TRUE(second.OpenFile(path));
+  second.Info("second game");
+  first.Info("first game goes on");
+  EXPECT_EQ(Contents(path), "first game\nfirst game goes on\n");
+  EXPECT_EQ(Contents(Log::PreviousLogPath(path)), "the run before\n");
+  ASSERT_EQ(second.Captured().size(), 2u);
+  EXPECT_EQ(second.Captured()[0].level, LogLevel::Warning);
+  EXPECT_NE(second.Captured()[0].text.find("Another game"), std::string::npos);
+}
+
 // Free space as a test sets it; the real disk is never filled.
 struct FakeDisk {
   std::uint64_t free = 100 << 20;
