@@ -79,7 +79,8 @@ bool Log::OpenFile(const std::string& path) {
   CloseFile();
   filePath_ = path;
   if (HeldByAnotherLog(path)) {
-    Write(LogLevel::Warning, "Another game is writing the log file " + path + "; this one logs to the terminal only");
+    // Info: the player hears of the second game once, from the progress store.
+    Write(LogLevel::Info, "Another game is writing the log file " + path + "; this one logs to the terminal only");
     return true;
   }
   return StartFile();
