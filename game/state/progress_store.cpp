@@ -70,8 +70,10 @@ bool IsLink(const std::string& path, FileOps& files) { return files.ResolveLinks
 
 // The newest complete temporary file is the newest save, cut short before it
 // replaced the file. It takes the file's place; every other temporary file
-// (incomplete, or older, or a planted link) is worthless and removed.
-std::optional<std::vector<std::int32_t>> FinishInterruptedSave(const std::string& file, FileOps& files, Log& log) {
+// (incomplete, or older, or a planted link) is worthless and removed. One
+// that cannot be renamed stays, and `stuck` says so.
+std::optional<std::vector<std::int32_t>> FinishInterruptedSave(const std::string& file, FileOps& files, Log& log,
+                                                               bool& stuck) {
   std::optional<std::vector<std::int32_t>> entries;
   for (const std::string& temporary : TemporaryPaths(file, files)) {
     if (files.IsFolder(temporary)) continue;  // not ours to remove
@@ -80,10 +82,11 @@ std::optional<std::vector<std::int32_t>> FinishInterruptedSave(const std::string
       if (const auto error = files.Rename(temporary, file)) {
         log.Error("Progress taken from " + temporary + ", left by a save cut short, but it could not replace " +
                   file + ": " + error.message());
+        stuck = true;
       } else {
         log.Info("Progress taken from " + temporary + ", left by a save cut short before it replaced " + file);
-        continue;
       }
+      continue;  // in the file's place, or kept until a save has put the progress there
     }
     (void)files.Remove(temporary);
   }
@@ -122,7 +125,7 @@ std::vector<std::int32_t> ProgressStore::Load() {
   Open();
   const std::string file = files_.ResolveLinks(path_);
   if (!whyNotSaved_.empty()) return LoadReadOnly(file);
-  if (auto entries = FinishInterruptedSave(file, files_, log_)) return Padded(std::move(*entries));
+  if (auto entries = FinishInterruptedSave(file, files_, log_, stuckTemporary_)) return Padded(std::move(*entries));
 
   const std::string backup = BackupPath(file, files_);
   if (backup != file + ".bak") {
@@ -184,7 +187,15 @@ std::vector<std::int32_t> ProgressStore::StartFresh() {
 bool ProgressStore::Save(std::span<const std::int32_t> leveldata) {
   Open();
   if (!whyNotSaved_.empty()) return false;
-  return SaveAtomically(path_, EncodeProgress(leveldata), files_, log_);
+  if (!SaveAtomically(path_, EncodeProgress(leveldata), files_, log_)) return false;
+  // Older now than the file, it would undo this save at the next start.
+  if (stuckTemporary_) {
+    for (const std::string& temporary : TemporaryPaths(files_.ResolveLinks(path_), files_)) {
+      if (!files_.IsFolder(temporary)) (void)files_.Remove(temporary);
+    }
+    stuckTemporary_ = false;
+  }
+  return true;
 }
 
 }  // namespace ideora

@@ -63,6 +63,7 @@ class ProgressStore {
   bool open_ = false;
   std::unique_ptr<FolderLock> lock_;
   std::string whyNotSaved_;
+  bool stuckTemporary_ = false;  // a save cut short that could not take the file's place
 };
 
 }  // namespace ideora

@@ -11,6 +11,7 @@
 #include "game/state/progress_stream.h"
 #include "platform/files/atomic_file.h"
 #include "tests/game/state/progress_samples.h"
+#include "tests/platform/files/faulty_file_ops.h"
 #include "tests/platform/files/memory_file_ops.h"
 #include "tests/support/temp_dir.h"
 
@@ -152,6 +153,40 @@ TEST(ProgressTemporaryFiles, TheNewestCompleteOneFinishesTheSaveAndEveryOtherIsR
     EXPECT_THAT(TemporaryPaths(kFile, files), IsEmpty()) << "leftovers are cleaned";
     EXPECT_TRUE(files.Exists(at(".tmpl")));
   }
+}
+
+TEST(ProgressTemporaryFiles, OneThatCannotTakeTheFilesPlaceStaysUntilASaveHasPutTheProgressThere) {
+  constexpr const char* kFile = "/data/IdeoraData.data";
+  const std::string temporary = std::string(kFile) + ".tmp-00000000000000000002-7-1";
+  MemoryFileOps memory;
+  memory.files[kFile] = EncodeProgress(Progress(1));
+  memory.files[temporary] = EncodeProgress(Progress(2));
+  Log log;
+  log.MuteStderr(true);
+  log.StartCapture();
+  int renameCall = -1;
+  {
+    MemoryFileOps dry = memory;
+    FaultyFileOps counting(dry);
+    ProgressStore(kFile, counting, log).Load();
+    for (std::size_t i = 0; i < counting.attempted().size(); ++i) {
+      if (counting.attempted()[i].op == "Rename") renameCall = static_cast<int>(i);
+    }
+  }
+  ASSERT_GE(renameCall, 0);
+  log.StartCapture();
+
+  FaultyFileOps files(memory);
+  files.InjectAt(renameCall, FaultyFileOps::Fault::Fail);
+  ProgressStore store(kFile, files, log);
+  EXPECT_EQ(store.Load(), Progress(2));
+  ASSERT_EQ(log.Captured().size(), 1u);
+  EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
+  EXPECT_TRUE(memory.Exists(temporary)) << "the only copy of that progress on the disk";
+
+  ASSERT_TRUE(store.Save(Progress(3)));
+  EXPECT_FALSE(memory.Exists(temporary)) << "older than the file now";
+  EXPECT_EQ(ProgressStore(kFile, memory, log).Load(), Progress(3));
 }
 
 TEST_F(ProgressFolderTest, ALinkPlantedAtATemporaryNameIsNeitherWrittenThroughNorTaken) {
