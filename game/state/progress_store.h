@@ -31,7 +31,8 @@ class ProgressStore {
   // longer array keeps its length). A link at the path is followed to the
   // regular file it leads to. The newest complete temporary file left by a
   // save cut short is the newest progress: it takes the file's place (logged
-  // as info) and the other temporary files are removed. With no file: the
+  // as info) and the other temporary files are removed (one that cannot be
+  // renamed stays until the next save has put its progress in place). With no file: the
   // backup, or else fresh progress, which is saved at once. Only regular files
   // of at most kMaxProgressBytes are read; bytes after a complete progress
   // stream are ignored with a warning and the file is kept. With unreadable
