@@ -300,6 +300,14 @@ std::vector<std::uint8_t> EncodeProgress(std::span<const std::int32_t> leveldata
 }
 
 std::optional<std::vector<std::int32_t>> DecodeProgress(std::span<const std::uint8_t> bytes) {
+  std::size_t trailing = 0;
+  auto entries = DecodeProgressPrefix(bytes, trailing);
+  if (trailing != 0) return std::nullopt;
+  return entries;
+}
+
+std::optional<std::vector<std::int32_t>> DecodeProgressPrefix(std::span<const std::uint8_t> bytes,
+                                                              std::size_t& trailing) {
   StreamReader in(bytes);
   if (in.Byte() != kHeader) return std::nullopt;
   const auto rootId = in.Id();
@@ -324,9 +332,9 @@ std::optional<std::vector<std::int32_t>> DecodeProgress(std::span<const std::uin
     if (!ok) return std::nullopt;
   }
 
-  if (in.left() != 0) return std::nullopt;
   if (graph.classId != rootId || !graph.arrayId || graph.arrayReference != graph.arrayId) return std::nullopt;
   if (graph.arrayId == graph.classId) return std::nullopt;
+  trailing = in.left();
   return std::move(graph.values);
 }
 

@@ -20,4 +20,9 @@ std::vector<std::uint8_t> EncodeProgress(std::span<const std::int32_t> leveldata
 // it is used, and nothing is allocated beyond what the input can hold.
 std::optional<std::vector<std::int32_t>> DecodeProgress(std::span<const std::uint8_t> bytes);
 
+// The same for a complete stream at the start of `bytes`, with the count of
+// bytes after its end in `trailing`.
+std::optional<std::vector<std::int32_t>> DecodeProgressPrefix(std::span<const std::uint8_t> bytes,
+                                                              std::size_t& trailing);
+
 }  // namespace ideora

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "game/state/progress_store.h"
 #include "game/text/goal_messages.h"
 #include "game/text/wording_table.h"
 #include "platform/files/atomic_file.h"
@@ -81,9 +80,14 @@ std::optional<std::string> Settings::getMessage(int index) const {
 
 std::string Settings::ProgressPath() const { return PersistentDataPath() + kProgressFile; }
 
-void Settings::Load() { leveldata = LoadProgress(ProgressPath(), RealFileOps(), engine().log()); }
+ProgressStore& Settings::Store() {
+  if (!store_) store_ = std::make_unique<ProgressStore>(ProgressPath(), RealFileOps(), engine().log());
+  return *store_;
+}
 
-void Settings::Save() { SaveProgress(ProgressPath(), leveldata, RealFileOps(), engine().log()); }
+void Settings::Load() { leveldata = Store().Load(); }
+
+void Settings::Save() { Store().Save(leveldata); }
 
 void Settings::NextLevel() {
   SelectedLevel += 1;

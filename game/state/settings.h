@@ -3,10 +3,12 @@
 // every scene load and is reached through `control`; a copy that arrives with
 // a later scene removes its own object and changes nothing.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/state/progress_store.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
@@ -54,7 +56,11 @@ class Settings final : public ComponentOf<Settings> {
   std::int32_t SelectedLevel = 0;
 
  private:
+  ProgressStore& Store();
+
   bool duplicate_ = false;
+  // Holds the data folder's lock while this game runs.
+  std::unique_ptr<ProgressStore> store_;
 };
 
 // The stroke targets of levels 1 to 40.

@@ -1,9 +1,9 @@
 #include "platform/ads/ad_config.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/files/file_ops.h"
 
 namespace ideora {
 namespace {
@@ -22,11 +22,15 @@ constexpr double kSlowLoadSeconds = 6.0;
 
 AdConfig ReadAdConfig(const std::string& path, std::string* problem) {
   AdConfig config;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return config;  // no file: the defaults
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  constexpr std::size_t kLargestAdConfig = 1u << 20;
+  std::string why;
+  const auto text = ReadRegularTextFile(path, kLargestAdConfig, why);
+  if (!text) {
+    // No file: the defaults, silently; anything else in its place is said.
+    if (problem && RealFileOps().Exists(path)) *problem = "ad config " + path + " cannot be read (" + why + "); default ads";
+    return config;
+  }
+  const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (!j.is_object()) {
     if (problem) *problem = "ad config " + path + " is not a JSON object; default ads";
     return config;

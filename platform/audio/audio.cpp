@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 
 namespace ideora {
@@ -29,6 +30,8 @@ bool deviceTaken = false;
 constexpr int kFrequency = 44100;  // Hz; the synthesised clips use it too, so nothing is resampled
 constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
+// The longest synthesised clip is a few hundred kilobytes; a larger file is refused unread.
+constexpr std::size_t kLargestSoundFile = 16u << 20;
 
 }  // namespace
 
@@ -86,8 +89,11 @@ const AudioClip* Audio::Clip(const std::string& name) {
       if (!FileExists(path)) continue;
       exists = true;
       clip = std::make_unique<AudioClip>();
-      if (open_ && !(clip->chunk = Mix_LoadWAV(path.c_str()))) {
-        log_.Error("Sound clip '" + path + "' could not be read: " + Mix_GetError());
+      std::string why;
+      const auto bytes = open_ ? ReadRegularFile(path, kLargestSoundFile, why) : std::nullopt;
+      if (bytes) clip->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+      if (open_ && !clip->chunk) {
+        log_.Error("Sound clip '" + path + "' could not be read: " + (bytes ? std::string(Mix_GetError()) : why));
         clip.reset();
       }
       break;

@@ -1,13 +1,16 @@
 #include "platform/files/file_ops.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 namespace ideora {
@@ -53,8 +56,10 @@ std::error_code WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return {};
 }
 
-std::error_code WriteWhole(const std::string& path, std::span<const std::uint8_t> bytes, int flags) {
-  FileDescriptor file(path, O_WRONLY | O_CREAT | flags, 0644);
+// Created here and now: a link, a pipe or a file planted at the name makes
+// the open fail rather than be written through.
+std::error_code WriteNew(const std::string& path, std::span<const std::uint8_t> bytes) {
+  FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
   if (!file.ok()) return LastError();
   if (const auto error = WriteAll(file.get(), bytes)) return error;
   return file.Close();
@@ -69,8 +74,10 @@ const char* KindOf(mode_t mode) {
 }
 
 // A pipe would block the open and a device may never end, so the file is
-// opened without waiting and looked at before anything is read.
-std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, std::size_t limit, std::string& why) {
+// opened without waiting and looked at before anything is read. Reads the
+// first `keep` bytes, or all of them.
+std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, std::size_t limit, std::size_t keep,
+                                                     std::string& why) {
   FileDescriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file.ok()) {
     why = LastError().message();
@@ -91,10 +98,10 @@ std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, st
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(size));
+  bytes.reserve(std::min(static_cast<std::size_t>(size), keep));
   std::uint8_t chunk[16384];
-  for (;;) {
-    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+  while (bytes.size() < keep) {
+    const ssize_t got = ::read(file.get(), chunk, std::min(sizeof chunk, keep - bytes.size()));
     if (got < 0) {
       if (errno == EINTR) continue;
       why = LastError().message();
@@ -107,15 +114,41 @@ std::optional<std::vector<std::uint8_t>> ReadRegular(const std::string& path, st
     }
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
+  return bytes;
 }
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t limit,
+                                                         std::string& why) {
+  return ReadRegular(path, limit, std::numeric_limits<std::size_t>::max(), why);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadRegularFileStart(const std::string& path, std::size_t count,
+                                                              std::size_t limit, std::string& why) {
+  return ReadRegular(path, limit, count, why);
+}
+
+namespace {
+
+class HeldFolder final : public FolderLock {
+ public:
+  explicit HeldFolder(int fd) : fd_(fd) {}
+  ~HeldFolder() override { ::close(fd_); }  // closing the last descriptor releases the lock
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+
+ private:
+  int fd_;
+};
 
 class PosixFileOps final : public FileOps {
  public:
   std::error_code WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override {
-    return WriteWhole(path, bytes, O_TRUNC);
+    return WriteNew(path, bytes);
   }
 
-  std::error_code SyncFile(const std::string& path) override { return Sync(path, O_RDONLY); }
+  std::error_code SyncFile(const std::string& path) override { return Sync(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK); }
 
   std::error_code SyncFolder(const std::string& folder) override { return Sync(folder, O_RDONLY | O_DIRECTORY); }
 
@@ -128,9 +161,9 @@ class PosixFileOps final : public FileOps {
     if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK) return LastError();
     // FAT and some network file systems have no hard links.
     std::string why;
-    const auto bytes = ReadRegular(from, std::numeric_limits<std::size_t>::max(), why);
+    const auto bytes = ReadRegularFile(from, std::numeric_limits<std::size_t>::max(), why);
     if (!bytes) return std::make_error_code(std::errc::io_error);
-    return WriteWhole(to, *bytes, O_EXCL);
+    return WriteNew(to, *bytes);
   }
 
   std::error_code Remove(const std::string& path) override {
@@ -140,6 +173,42 @@ class PosixFileOps final : public FileOps {
   bool Exists(const std::string& path) override {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+  }
+
+  bool IsFolder(const std::string& path) override {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+
+  std::vector<std::string> List(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+      names.push_back(it->path().filename().string());
+    }
+    return names;
+  }
+
+  // flock, not fcntl: two stores in one process exclude each other too, and a
+  // folder's own descriptor takes it, so no lock file can be planted or left.
+  std::unique_ptr<FolderLock> LockFolder(const std::string& folder, std::error_code& error) override {
+    int fd = -1;
+    do fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+      error = LastError();
+      return nullptr;
+    }
+    int locked = -1;
+    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : LastError();
+      ::close(fd);
+      return nullptr;
+    }
+    error = {};
+    return std::make_unique<HeldFolder>(fd);
   }
 
   std::error_code CheckFolder(const std::string& folder) override {
@@ -161,7 +230,7 @@ class PosixFileOps final : public FileOps {
 
   std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t limit,
                                                    std::string& why) override {
-    return ReadRegular(path, limit, why);
+    return ReadRegularFile(path, limit, why);
   }
 
  private:
@@ -180,9 +249,15 @@ FileOps& RealFileOps() {
   return ops;
 }
 
+std::optional<std::string> ReadRegularTextFile(const std::string& path, std::size_t limit, std::string& why) {
+  auto bytes = ReadRegularFile(path, limit, why);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
 std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
   std::string ignored;
-  return ReadRegular(path, std::numeric_limits<std::size_t>::max(), ignored);
+  return ReadRegularFile(path, std::numeric_limits<std::size_t>::max(), ignored);
 }
 
 }  // namespace ideora

@@ -1,10 +1,10 @@
 #include "platform/files/window_size_file.h"
 
 #include <charconv>
-#include <fstream>
 #include <iterator>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 
 namespace ideora {
@@ -13,7 +13,7 @@ namespace {
 // Larger than any desktop: anything beyond is a damaged file, not a size.
 constexpr int kLargest = 16384;
 // Enough for "16384x16384\n" and a little slack; a longer file is not ours.
-constexpr std::streamsize kLongestFile = 32;
+constexpr std::size_t kLongestFile = 32;
 
 bool ParseSide(std::string_view text, int& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -25,12 +25,10 @@ bool ParseSide(std::string_view text, int& out) {
 std::string WindowSizeFilePath() { return PersistentDataPath() + "/window-size"; }
 
 std::optional<PixelSize> ReadWindowSize(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(kLongestFile + 1, '\0');
-  in.read(text.data(), kLongestFile + 1);
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > static_cast<size_t>(kLongestFile)) return std::nullopt;
+  std::string why;
+  auto read = ReadRegularTextFile(path, kLongestFile, why);
+  if (!read) return std::nullopt;
+  std::string text = std::move(*read);
   if (!text.empty() && text.back() == '\n') text.pop_back();
   const size_t x = text.find('x');
   PixelSize size;

@@ -2,13 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
+#include "platform/files/file_ops.h"
 #include "platform/input/scripted_input_source.h"
 
 namespace ideora {
@@ -161,14 +160,15 @@ std::optional<ScriptedInputSource> ScriptedInputSource::FromJson(std::string_vie
 }
 
 std::optional<ScriptedInputSource> ScriptedInputSource::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!file) {
-    error = path + ": cannot be read";
+  // Recorded play and solutions; a long session's replay stays far below this.
+  constexpr std::size_t kLargestScript = 16u << 20;
+  std::string why;
+  const auto text = ReadRegularTextFile(path, kLargestScript, why);
+  if (!text) {
+    error = path + ": cannot be read (" + why + ")";
     return std::nullopt;
   }
-  return Parse(text.str(), path, error);
+  return Parse(*text, path, error);
 }
 
 }  // namespace ideora

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/core/log.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/resources/png_header.h"
 
@@ -61,7 +62,11 @@ SDL_Texture* SpriteStore::Texture(std::string_view name, SDL_Renderer* renderer)
   }
   Entry& entry = Lookup(name);
   if (!entry.found || entry.decodeFailed || entry.texture) return entry.texture;
-  SDL_Surface* surface = IMG_Load(entry.sprite.path.c_str());
+  std::string why;
+  const auto bytes = ReadRegularFile(entry.sprite.path, kLargestImageFile, why);
+  if (!bytes) SDL_SetError("%s", why.c_str());
+  SDL_Surface* surface =
+      bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
   if (surface) {
     entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);

@@ -1,9 +1,9 @@
 #include "platform/scene/project_settings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/files/file_ops.h"
 
 namespace ideora {
 
@@ -71,14 +71,14 @@ std::optional<ProjectSettings> ProjectSettings::Parse(std::string_view text, std
 }
 
 std::optional<ProjectSettings> ProjectSettings::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
+  constexpr std::size_t kLargestProjectFile = 1u << 20;
+  std::string why;
+  const auto text = ReadRegularTextFile(path, kLargestProjectFile, why);
+  if (!text) {
+    error = path + ": cannot be read (" + why + ")";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto s = Parse(ss.str(), error);
+  auto s = Parse(*text, error);
   if (!s) error = path + ": " + error;
   return s;
 }

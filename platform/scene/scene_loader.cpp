@@ -1,13 +1,12 @@
 #include "platform/scene/scene_loader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
+#include "platform/files/file_ops.h"
 #include "platform/scene/binding.h"
 #include "platform/scene/scene.h"
 
@@ -90,12 +89,13 @@ const char* ToFloats(const json& j, size_t min, size_t max, float* out, const ch
   return "";
 }
 
-bool ReadText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+// Scene and prefab files; the largest the game ships is 35 KB.
+constexpr std::size_t kLargestSceneFile = 4u << 20;
+
+bool ReadText(const std::string& path, std::string& out, std::string& why) {
+  auto text = ReadRegularTextFile(path, kLargestSceneFile, why);
+  if (!text) return false;
+  out = std::move(*text);
   return true;
 }
 
@@ -165,8 +165,9 @@ bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int obje
     const std::string name = node["prefab"].get<std::string>();
     const std::string path = assetsDir + "/scenes/prefabs/" + name + ".json";
     std::string text;
-    if (!ReadText(path, text)) {
-      error = "prefab '" + name + "' not found";
+    std::string why;
+    if (!ReadText(path, text, why)) {
+      error = "prefab '" + name + "' cannot be read (" + why + ")";
       return false;
     }
     json base = json::parse(text, nullptr, false);
@@ -450,8 +451,9 @@ std::string ObjectPath(const GameObject& o) {
 
 ParsedScenePtr ParseSceneFile(const std::string& path, const std::string& assetsDir, std::string& error) {
   std::string text;
-  if (!ReadText(path, text)) {
-    error = path + ": cannot be read";
+  std::string why;
+  if (!ReadText(path, text, why)) {
+    error = path + ": cannot be read (" + why + ")";
     return nullptr;
   }
   return ParseJson(text, path, assetsDir, error);

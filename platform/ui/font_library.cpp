@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 
+#include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 
 namespace ideora {
@@ -47,14 +47,15 @@ std::vector<char32_t> CodePoints(std::string_view text) {
   return out;
 }
 
+// The CJK collection is 19.5 MB; no font the game would use comes near this.
+constexpr std::size_t kLargestFont = 64u << 20;
+
 bool ReadAll(const std::string& path, std::vector<unsigned char>& out) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamsize size = in.tellg();
-  if (size <= 0) return false;
-  out.resize(static_cast<size_t>(size));
-  in.seekg(0);
-  return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+  std::string why;
+  auto bytes = ReadRegularFile(path, kLargestFont, why);
+  if (!bytes || bytes->empty()) return false;
+  out = std::move(*bytes);
+  return true;
 }
 
 }  // namespace

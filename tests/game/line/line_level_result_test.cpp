@@ -3,7 +3,7 @@
 // on success, both saved; and the way in from the last drawing level.
 #include <gmock/gmock.h>
 
-#include "game/state/progress_store.h"
+#include "game/state/progress_stream.h"
 #include "platform/files/file_ops.h"
 #include "platform/ui/button.h"
 #include "tests/support/line_fixture.h"
@@ -25,7 +25,10 @@ class LineLevelResultTest : public LineLevelTest {
     SetUp();
   }
   std::int32_t Saved() {
-    return LoadProgress(Settings::control->ProgressPath(), RealFileOps(), engine.log()).at(40);
+    // Read straight from the file: the running game holds the data folder.
+    const auto bytes = ReadAllBytes(Settings::control->ProgressPath());
+    const auto entries = bytes ? DecodeProgress(*bytes) : std::nullopt;
+    return entries ? entries->at(40) : -100;
   }
   bool completedShown() { return Object("CompletedPanel").activeSelf(); }
 };

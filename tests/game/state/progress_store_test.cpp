@@ -66,7 +66,7 @@ class ProgressStoreTest : public ::testing::Test {
 };
 
 TEST_F(ProgressStoreTest, FirstStartSavesFreshProgress) {
-  EXPECT_EQ(LoadProgress(path, RealFileOps(), log), kFresh);
+  EXPECT_EQ(ProgressStore(path, RealFileOps(), log).Load(), kFresh);
   EXPECT_EQ(Stored(path), kFresh);
   EXPECT_THAT(log.Captured(), IsEmpty());
 }
@@ -74,8 +74,8 @@ TEST_F(ProgressStoreTest, FirstStartSavesFreshProgress) {
 TEST_F(ProgressStoreTest, ShorterArraysArePaddedAndLongerOnesKeepTheirLength) {
   for (const std::size_t length : {0u, 1u, 44u, 119u, 120u, 200u}) {
     const Entries entries = nrbf::Entries(length);
-    ASSERT_TRUE(SaveProgress(path, entries, RealFileOps(), log));
-    EXPECT_EQ(LoadProgress(path, RealFileOps(), log), Padded(entries)) << length;
+    ASSERT_TRUE(ProgressStore(path, RealFileOps(), log).Save(entries));
+    EXPECT_EQ(ProgressStore(path, RealFileOps(), log).Load(), Padded(entries)) << length;
     EXPECT_EQ(Stored(path), entries) << "loading rewrites nothing";
   }
   EXPECT_THAT(log.Captured(), IsEmpty());
@@ -84,7 +84,7 @@ TEST_F(ProgressStoreTest, ShorterArraysArePaddedAndLongerOnesKeepTheirLength) {
 TEST_F(ProgressStoreTest, ADamagedFileOnDiskIsKeptAsideAndNamedInTheLog) {
   const Bytes garbage = {0x00, 0x01, 0x02};
   ASSERT_FALSE(RealFileOps().WriteFile(path, garbage));
-  EXPECT_EQ(LoadProgress(path, RealFileOps(), log), kFresh);
+  EXPECT_EQ(ProgressStore(path, RealFileOps(), log).Load(), kFresh);
   EXPECT_EQ(Stored(path), kFresh);
   ASSERT_EQ(SetAside().size(), 1u);
   const std::string aside = SetAside()[0];
@@ -93,15 +93,16 @@ TEST_F(ProgressStoreTest, ADamagedFileOnDiskIsKeptAsideAndNamedInTheLog) {
   EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
   EXPECT_THAT(log.Captured()[0].text, HasSubstr(aside));
 
-  ASSERT_TRUE(SaveProgress(path, nrbf::Entries(120), RealFileOps(), log));
+  ASSERT_TRUE(ProgressStore(path, RealFileOps(), log).Save(nrbf::Entries(120)));
   EXPECT_EQ(ReadAllBytes(aside), garbage) << "later saves leave the damaged file alone";
 }
 
 TEST_F(ProgressStoreTest, EachDamagedFileIsKeptAsideBesideTheOnesBeforeItInTheOrderTheyCame) {
   const std::vector<Bytes> damaged = {{0x01}, {0x02, 0x02}, {0x03, 0x03, 0x03}};
   for (const Bytes& bytes : damaged) {
+    std::filesystem::remove(path);
     ASSERT_FALSE(RealFileOps().WriteFile(path, bytes));
-    EXPECT_EQ(LoadProgress(path, RealFileOps(), log), kFresh);
+    EXPECT_EQ(ProgressStore(path, RealFileOps(), log).Load(), kFresh);
   }
   std::vector<Bytes> kept;
   for (const std::string& file : SetAside()) kept.push_back(*ReadAllBytes(file));
@@ -132,7 +133,7 @@ TEST_F(ProgressStoreTest, OnlyRegularFilesOfAFewBytesAreReadAndAnythingElseIsSet
     const std::string file = folder / "IdeoraData.data";
     c.make(file);
     log.StartCapture();
-    EXPECT_EQ(LoadProgress(file, RealFileOps(), log), kFresh);
+    EXPECT_EQ(ProgressStore(file, RealFileOps(), log).Load(), kFresh);
     EXPECT_EQ(Stored(file), kFresh) << "fresh progress is saved as a regular file";
     EXPECT_FALSE(std::filesystem::is_symlink(file));
     ASSERT_EQ(log.Captured().size(), 1u);
@@ -148,7 +149,8 @@ TEST_F(ProgressStoreTest, ADataFolderThatIsAFileIsNamedOnceAndNothingIsWritten) 
   const std::string notAFolder = dir / "ideora";
   ASSERT_FALSE(RealFileOps().WriteFile(notAFolder, Bytes{7}));
   const std::string file = notAFolder + "/IdeoraData.data";
-  EXPECT_EQ(LoadProgress(file, RealFileOps(), log), kFresh);
+  ProgressStore store(file, RealFileOps(), log);
+  EXPECT_EQ(store.Load(), kFresh);
   ASSERT_EQ(log.Captured().size(), 1u);
   EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
   EXPECT_THAT(log.Captured()[0].text, HasSubstr("data folder " + notAFolder + " "));
@@ -156,23 +158,27 @@ TEST_F(ProgressStoreTest, ADataFolderThatIsAFileIsNamedOnceAndNothingIsWritten) 
   EXPECT_EQ(ReadAllBytes(notAFolder), Bytes{7});
 
   log.StartCapture();
-  EXPECT_FALSE(SaveProgress(file, kFresh, RealFileOps(), log)) << "a later save fails and says why";
+  EXPECT_FALSE(store.Save(kFresh)) << "a later save fails, and it has been said";
+  EXPECT_THAT(log.Captured(), IsEmpty());
+  EXPECT_EQ(ReadAllBytes(notAFolder), Bytes{7});
+
+  log.StartCapture();
+  EXPECT_FALSE(ProgressStore(file, RealFileOps(), log).Save(kFresh)) << "a store that saves first says why";
   ASSERT_EQ(log.Captured().size(), 1u);
   EXPECT_THAT(log.Captured()[0].text, HasSubstr("data folder " + notAFolder + " "));
-  EXPECT_EQ(ReadAllBytes(notAFolder), Bytes{7});
 }
 
 TEST_F(ProgressStoreTest, ALinkedProgressFileIsReadAndSavedThroughTheLinkWhichStays) {
   TempDir elsewhere;
   const std::string target = elsewhere / "synced.data";
-  ASSERT_TRUE(SaveProgress(target, nrbf::Entries(44), RealFileOps(), log));
+  ASSERT_TRUE(ProgressStore(target, RealFileOps(), log).Save(nrbf::Entries(44)));
   std::filesystem::create_symlink(target, path);
 
-  EXPECT_EQ(LoadProgress(path, RealFileOps(), log), Padded(nrbf::Entries(44)));
-  ASSERT_TRUE(SaveProgress(path, kFresh, RealFileOps(), log));
+  EXPECT_EQ(ProgressStore(path, RealFileOps(), log).Load(), Padded(nrbf::Entries(44)));
+  ASSERT_TRUE(ProgressStore(path, RealFileOps(), log).Save(kFresh));
   EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(Stored(target), kFresh);
-  EXPECT_EQ(LoadProgress(path, RealFileOps(), log), kFresh);
+  EXPECT_EQ(ProgressStore(path, RealFileOps(), log).Load(), kFresh);
   EXPECT_THAT(log.Captured(), IsEmpty());
 }
 
@@ -186,7 +192,10 @@ struct Unreadable {
 
 std::vector<Unreadable> UnreadableFiles() {
   std::vector<Unreadable> out;
-  for (auto& sample : nrbf::DamagedStreams()) out.push_back({sample.name, std::move(sample.bytes)});
+  for (auto& sample : nrbf::DamagedStreams()) {
+    // A whole stream with bytes after it still holds the progress (below).
+    if (!sample.name.starts_with("trailing-")) out.push_back({sample.name, std::move(sample.bytes)});
+  }
   const Bytes valid = EncodeProgress(nrbf::Entries(44));
   for (std::size_t length = 0; length < valid.size(); ++length) {
     out.push_back({"cut to " + std::to_string(length), Bytes(valid.begin(), valid.begin() + length)});
@@ -229,7 +238,7 @@ TEST(ProgressRecovery, AnUnreadableFileGivesWayToTheBackup) {
     r.Put(kPath, damaged);
     r.files.files[kBackup] = EncodeProgress(older);
 
-    EXPECT_EQ(LoadProgress(kPath, r.files, r.log), Padded(older));
+    EXPECT_EQ(ProgressStore(kPath, r.files, r.log).Load(), Padded(older));
     const auto [aside, kept] = r.Aside(kPath);
     EXPECT_EQ(kept, damaged.bytes);
     EXPECT_FALSE(r.files.Exists(kPath)) << "the next save must not rotate it into the backup";
@@ -241,7 +250,8 @@ TEST(ProgressRecovery, AnUnreadableFileGivesWayToTheBackup) {
 }
 
 TEST(ProgressRecovery, WithNoReadableBackupFilesAreKeptAsideAndProgressStartsFresh) {
-  const Unreadable damagedBackup{"backup with a trailing byte", nrbf::operator+(EncodeProgress(kFresh), Bytes{0})};
+  const Bytes valid = EncodeProgress(kFresh);
+  const Unreadable damagedBackup{"backup cut short", Bytes(valid.begin(), valid.end() - 1)};
   for (const Unreadable& damaged : UnreadableFiles()) {
     for (const bool withBackup : {false, true}) {
       SCOPED_TRACE(damaged.name + (withBackup ? ", damaged backup" : ", no backup"));
@@ -249,7 +259,7 @@ TEST(ProgressRecovery, WithNoReadableBackupFilesAreKeptAsideAndProgressStartsFre
       r.Put(kPath, damaged);
       if (withBackup) r.Put(kBackup, damagedBackup);
 
-      EXPECT_EQ(LoadProgress(kPath, r.files, r.log), kFresh);
+      EXPECT_EQ(ProgressStore(kPath, r.files, r.log).Load(), kFresh);
       EXPECT_EQ(DecodeProgress(r.files.files[kPath]), kFresh) << "fresh progress is saved";
       const auto [aside, kept] = r.Aside(kPath);
       EXPECT_EQ(kept, damaged.bytes);
@@ -269,13 +279,13 @@ TEST(ProgressRecovery, AMissingFileWithABackupIsASaveCutBetweenItsRenames) {
   const Entries older = nrbf::Entries(119);
   Recovery good;
   good.files.files[kBackup] = EncodeProgress(older);
-  EXPECT_EQ(LoadProgress(kPath, good.files, good.log), Padded(older));
+  EXPECT_EQ(ProgressStore(kPath, good.files, good.log).Load(), Padded(older));
   ASSERT_EQ(good.log.Captured().size(), 1u);
   EXPECT_EQ(good.log.Captured()[0].level, LogLevel::Info);
 
   Recovery damaged;
   damaged.files.files[kBackup] = {0x0B};
-  EXPECT_EQ(LoadProgress(kPath, damaged.files, damaged.log), kFresh);
+  EXPECT_EQ(ProgressStore(kPath, damaged.files, damaged.log).Load(), kFresh);
   EXPECT_EQ(damaged.Aside(kBackup).second, Bytes{0x0B});
   ASSERT_EQ(damaged.log.Captured().size(), 1u);
   EXPECT_EQ(damaged.log.Captured()[0].level, LogLevel::Error);
@@ -298,15 +308,15 @@ TEST_F(ProgressStoreTest, ASaveInterruptedAtAnyCallLeavesTheOldOrTheNewProgress)
         TempDir folder;
         const std::string file = folder / "IdeoraData.data";
         if (hadFile) {
-          ASSERT_TRUE(SaveProgress(file, nrbf::Entries(50), RealFileOps(), log));  // becomes the backup
-          ASSERT_TRUE(SaveProgress(file, kOld, RealFileOps(), log));
+          ASSERT_TRUE(ProgressStore(file, RealFileOps(), log).Save(nrbf::Entries(50)));  // becomes the backup
+          ASSERT_TRUE(ProgressStore(file, RealFileOps(), log).Save(kOld));
         }
         log.StartCapture();
         FaultyFileOps files(RealFileOps());
         files.InjectAt(call, fault);
         bool saved = false;
         try {
-          saved = SaveProgress(file, kNew, files, log);
+          saved = ProgressStore(file, files, log).Save(kNew);
         } catch (const SimulatedCrash&) {
         }
         if (!files.faultHit()) {
@@ -324,18 +334,21 @@ TEST_F(ProgressStoreTest, ASaveInterruptedAtAnyCallLeavesTheOldOrTheNewProgress)
         const auto performed = [&](const FaultyFileOps::Call& c) {
           return std::find(done.begin(), done.end(), c) != done.end();
         };
-        const bool inPlace = fault == Fault::Fail ? performed({"Rename", TemporaryPath(file), file})
-                                                  : performed({"WriteFile", TemporaryPath(file), ""});
+        const auto temporary = std::find_if(done.begin(), done.end(), [&](const FaultyFileOps::Call& c) {
+          return c.op == "WriteFile" && c.path.starts_with(file + ".tmp-");
+        });
+        const bool written = temporary != done.end();
+        const bool inPlace = fault == Fault::Fail ? written && performed({"Rename", temporary->path, file}) : written;
         const Entries expected = inPlace ? Padded(kNew) : hadFile ? kOld : kFresh;
-        EXPECT_EQ(LoadProgress(file, RealFileOps(), log), expected);
-        EXPECT_EQ(LoadProgress(file, RealFileOps(), log), expected) << "and it stays so at the start after";
+        EXPECT_EQ(ProgressStore(file, RealFileOps(), log).Load(), expected);
+        EXPECT_EQ(ProgressStore(file, RealFileOps(), log).Load(), expected) << "and it stays so at the start after";
       }
     }
   }
 }
 
 TEST_F(ProgressStoreTest, AWriteCutShortAtAnyByteLeavesTheOldProgress) {
-  ASSERT_TRUE(SaveProgress(path, kOld, RealFileOps(), log));
+  ASSERT_TRUE(ProgressStore(path, RealFileOps(), log).Save(kOld));
   const std::size_t size = EncodeProgress(kNew).size();
   for (const bool crash : {true, false}) {
     for (std::size_t cut = 0; cut < size; ++cut) {
@@ -344,14 +357,14 @@ TEST_F(ProgressStoreTest, AWriteCutShortAtAnyByteLeavesTheOldProgress) {
       files.CutWritesAt(cut, crash);
       bool saved = false;
       try {
-        saved = SaveProgress(path, kNew, files, log);
+        saved = ProgressStore(path, files, log).Save(kNew);
       } catch (const SimulatedCrash&) {
       }
-      ASSERT_EQ(LoadProgress(path, RealFileOps(), log), kOld) << (crash ? "crash" : "full disk") << " at " << cut;
+      ASSERT_EQ(ProgressStore(path, RealFileOps(), log).Load(), kOld) << (crash ? "crash" : "full disk") << " at " << cut;
       if (!crash) {
         ASSERT_FALSE(saved);
         ASSERT_TRUE(LoggedError());
-        ASSERT_FALSE(RealFileOps().Exists(TemporaryPath(path)));
+        ASSERT_THAT(TemporaryPaths(path, RealFileOps()), IsEmpty());
       }
     }
   }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "tests/platform/files/faulty_file_ops.h"
 #include "tests/support/temp_dir.h"
@@ -27,6 +28,7 @@ class AtomicFileTest : public ::testing::Test {
   }
 
   std::optional<Bytes> Content(const std::string& file) { return ReadAllBytes(file); }
+  static bool NoTemporaryLeft(const std::string& file) { return TemporaryPaths(file, RealFileOps()).empty(); }
 
   TempDir dir;
   const std::string path = dir / "save.data";
@@ -40,8 +42,8 @@ TEST_F(AtomicFileTest, EachSaveKeepsTheFileBeforeItAsBackup) {
     ASSERT_TRUE(SaveAtomically(path, bytes, RealFileOps(), log));
   }
   EXPECT_EQ(Content(path), (Bytes{3, 3, 3}));
-  EXPECT_EQ(Content(BackupPath(path)), (Bytes{2, 2}));
-  EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(path)));
+  EXPECT_EQ(Content((path + ".bak")), (Bytes{2, 2}));
+  EXPECT_TRUE(NoTemporaryLeft(path));
   EXPECT_THAT(log.Captured(), ::testing::IsEmpty());
 }
 
@@ -52,10 +54,14 @@ TEST_F(AtomicFileTest, NewBytesReachTheDiskBeforeTheyTakeTheName) {
 
   const auto& calls = files.performed();
   const auto at = [&](const Call& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
-  const auto keepPrevious = at({"Link", path, BackupPath(path)});
-  const auto lastWrite = at({"WriteFile", TemporaryPath(path), ""});
-  const auto sync = at({"SyncFile", TemporaryPath(path), ""});
-  const auto takeName = at({"Rename", TemporaryPath(path), path});
+  const auto written = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == "WriteFile"; });
+  ASSERT_NE(written, calls.end());
+  const std::string temporary = written->path;
+  EXPECT_TRUE(temporary.starts_with(path + ".tmp-")) << temporary;
+  const auto keepPrevious = at({"Link", path, (path + ".bak")});
+  const auto lastWrite = at({"WriteFile", temporary, ""});
+  const auto sync = at({"SyncFile", temporary, ""});
+  const auto takeName = at({"Rename", temporary, path});
   const auto syncFolder = at({"SyncFolder", dir.path(), ""});
   const auto end = static_cast<std::ptrdiff_t>(calls.size());
   ASSERT_LT(syncFolder, end) << "the folder holding the new name is synced";
@@ -86,7 +92,7 @@ TEST_F(AtomicFileTest, ACrashAtAnyCallLeavesTheFileUnderItsNameWithOneOfItsConte
       const auto content = Content(file);
       ASSERT_TRUE(content);
       EXPECT_TRUE(*content == previous || *content == next);
-      const auto backup = Content(BackupPath(file));
+      const auto backup = Content((file + ".bak"));
       EXPECT_TRUE(!backup || *backup == previous);
       if (!files.faultHit()) break;
     }
@@ -114,7 +120,7 @@ TEST_F(AtomicFileTest, AFailedStepLeavesThePreviousFileInPlace) {
 
     EXPECT_FALSE(SaveAtomically(file, next, files, log));
     EXPECT_EQ(Content(file), previous);
-    EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(file)));
+    EXPECT_TRUE(NoTemporaryLeft(file));
     ASSERT_EQ(log.Captured().size(), 1u);
     EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
     EXPECT_THAT(log.Captured()[0].text, ::testing::HasSubstr(file));
@@ -131,9 +137,10 @@ TEST_F(AtomicFileTest, AFailedFolderSyncIsReportedWithTheNewFileInPlace) {
   FaultyFileOps files(RealFileOps());
   files.InjectAt(6, FaultyFileOps::Fault::Fail);
   EXPECT_FALSE(SaveAtomically(path, next, files, log));
-  EXPECT_EQ(files.performed().back(), (Call{"Rename", TemporaryPath(path), path}));
+  EXPECT_EQ(files.performed().back().op, "Rename");
+  EXPECT_EQ(files.performed().back().to, path);
   EXPECT_EQ(Content(path), next);
-  EXPECT_EQ(Content(BackupPath(path)), previous);
+  EXPECT_EQ(Content((path + ".bak")), previous);
   ASSERT_EQ(log.Captured().size(), 1u);
   EXPECT_EQ(log.Captured()[0].level, LogLevel::Error);
 }
@@ -141,8 +148,8 @@ TEST_F(AtomicFileTest, AFailedFolderSyncIsReportedWithTheNewFileInPlace) {
 TEST_F(AtomicFileTest, FirstSaveWritesTheFileWithoutBackup) {
   ASSERT_TRUE(SaveAtomically(path, next, RealFileOps(), log));
   EXPECT_EQ(Content(path), next);
-  EXPECT_FALSE(RealFileOps().Exists(BackupPath(path)));
-  EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(path)));
+  EXPECT_FALSE(RealFileOps().Exists((path + ".bak")));
+  EXPECT_TRUE(NoTemporaryLeft(path));
 }
 
 TEST_F(AtomicFileTest, ASaveThroughASymbolicLinkReplacesWhereItLeadsAndTheLinkStays) {
@@ -155,9 +162,9 @@ TEST_F(AtomicFileTest, ASaveThroughASymbolicLinkReplacesWhereItLeadsAndTheLinkSt
   EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(std::filesystem::read_symlink(path), target);
   EXPECT_EQ(Content(target), next);
-  EXPECT_EQ(Content(BackupPath(target)), previous) << "the backup sits beside the file it keeps";
-  EXPECT_FALSE(RealFileOps().Exists(TemporaryPath(target)));
-  EXPECT_FALSE(RealFileOps().Exists(BackupPath(path)));
+  EXPECT_EQ(Content((target + ".bak")), previous) << "the backup sits beside the file it keeps";
+  EXPECT_TRUE(NoTemporaryLeft(target));
+  EXPECT_FALSE(RealFileOps().Exists((path + ".bak")));
 }
 
 TEST_F(AtomicFileTest, ALinkToAnythingButARegularFileIsReplacedAndItsTargetLeftAlone) {
@@ -169,6 +176,37 @@ TEST_F(AtomicFileTest, ALinkToAnythingButARegularFileIsReplacedAndItsTargetLeftA
   EXPECT_FALSE(std::filesystem::is_symlink(path));
   EXPECT_EQ(Content(path), next);
   EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+TEST_F(AtomicFileTest, AFileIsOnlyEverWrittenAsANewFileNeverThroughWhatIsPlantedAtItsName) {
+  const std::string victim = dir / "victim";
+  ASSERT_FALSE(RealFileOps().WriteFile(victim, previous));
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> plant;
+  } kCases[] = {
+      {"a file", [&](const std::string& at) { ASSERT_FALSE(RealFileOps().WriteFile(at, previous)); }},
+      {"a link to a file", [&](const std::string& at) { std::filesystem::create_symlink(victim, at); }},
+      {"a link to nothing", [&](const std::string& at) { std::filesystem::create_symlink(dir / "nothing", at); }},
+      {"a pipe, which would block the open", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a link to a device", [](const std::string& at) { std::filesystem::create_symlink("/dev/null", at); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string at = dir / ("planted-" + std::to_string(&c - kCases));
+    c.plant(at);
+    EXPECT_EQ(RealFileOps().WriteFile(at, next), std::errc::file_exists);
+    EXPECT_EQ(Content(victim), previous);
+    EXPECT_FALSE(RealFileOps().Exists(dir / "nothing"));
+  }
+}
+
+TEST_F(AtomicFileTest, EveryTemporaryNameIsNewAndTheNewerSortsFirst) {
+  const std::string first = NewTemporaryPath(path);
+  const std::string second = NewTemporaryPath(path);
+  EXPECT_NE(first, second);
+  for (const std::string& name : {first, second}) ASSERT_FALSE(RealFileOps().WriteFile(name, next));
+  EXPECT_EQ(TemporaryPaths(path, RealFileOps()), (std::vector<std::string>{second, first}));
 }
 
 TEST_F(AtomicFileTest, RealOperationsReportWhatWentWrong) {

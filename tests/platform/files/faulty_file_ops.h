@@ -78,6 +78,12 @@ class FaultyFileOps final : public FileOps {
     After({"Exists", path, ""}, {});
     return exists;
   }
+  // Looking, listing and locking pass straight on: not among the counted calls.
+  bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
+  std::vector<std::string> List(const std::string& folder) override { return inner_.List(folder); }
+  std::unique_ptr<FolderLock> LockFolder(const std::string& folder, std::error_code& error) override {
+    return inner_.LockFolder(folder, error);
+  }
   std::error_code CheckFolder(const std::string& folder) override {
     if (const auto error = Before({"CheckFolder", folder, ""})) return error;
     return After({"CheckFolder", folder, ""}, inner_.CheckFolder(folder));

@@ -195,7 +195,7 @@ TEST(ScriptedInputSourceTest, LoadFileReadsAScriptAndNamesTheFileInErrors) {
   EXPECT_EQ(error, bad + ": event 0: unknown kind 'tap'");
   const std::string missing = (folder / "missing.json").string();
   EXPECT_FALSE(ScriptedInputSource::LoadFile(missing, error));
-  EXPECT_EQ(error, missing + ": cannot be read");
+  EXPECT_EQ(error, missing + ": cannot be read (No such file or directory)");
   std::filesystem::remove_all(folder);
 }
 
