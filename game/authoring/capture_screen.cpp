@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/state/settings.h"
-#include "platform/files/file_ops.h"
+#include "platform/files/replace_file.h"
 #include "platform/render/render_target.h"
 #include "platform/render/rgb_image.h"
 #include "platform/scene/engine.h"
@@ -39,8 +39,11 @@ Routine CaptureScreen::Capture() {
   }
   const std::string path =
       engine().assetsDir() + "/Level" + std::to_string(Settings::control->SelectedLevel) + ".png";
-  if (const std::error_code error = RealFileOps().WriteFile(path, *png)) {
-    log.Error("CaptureScreen: cannot write " + path + ": " + error.message());
+  // Never opened in place: a pipe of that name would hang the game, a link
+  // would carry the picture elsewhere, and a full disk would cut the older
+  // picture short.
+  if (const std::error_code error = ReplaceFile(path, *png)) {
+    log.Error("CaptureScreen: cannot write " + path + ": " + error.message() + "; any older file of that name stays");
     co_return;
   }
   log.Info("CaptureScreen: saved " + path);

@@ -64,9 +64,11 @@ void RopeScript::BuildRope() {
   const Vec3 start = transform().position();
   const Vec3 end = far->transform().position();
   const float distance = Distance3(start, end);
-  // Truncated toward zero; a count that is not a number or does not fit an
-  // int builds nothing rather than overflow.
-  const double count = std::trunc(static_cast<double>(distance) * resolution);
+  // The product is taken in float, as the rope's fields are: 10 units at 0.7
+  // make 7 points, where a double product (6.99999988) would make 6. It is
+  // widened only to truncate it toward zero; a count that is not a number or
+  // does not fit an int builds nothing rather than overflow.
+  const double count = std::trunc(static_cast<double>(distance * resolution));
   if (!(count >= 2)) {
     log.Error(who + ": the ends are " + Number(distance) + " units apart, closer than 2 / resolution (" +
               Number(resolution) + "): a rope needs 2 points, none built");

@@ -15,6 +15,19 @@ std::optional<AdFill> ParseFill(std::string_view text) {
   return std::nullopt;
 }
 
+// A string is the text of every language; an object gives one per language tag.
+LocalizedText TextOf(const nlohmann::json& j, const std::string& what) {
+  if (j.is_string()) return LocalizedText(j.get<std::string>());
+  if (!j.is_object() || j.empty())
+    throw std::invalid_argument(what + " is neither a text nor an object of a text per language");
+  LocalizedText text;
+  for (const auto& [language, words] : j.items()) {
+    if (!words.is_string()) throw std::invalid_argument(what + " in '" + language + "' is not a text");
+    text.Set(language, words.get<std::string>());
+  }
+  return text;
+}
+
 // The slow mode's loads: long enough to tap Next before one finishes.
 constexpr double kSlowLoadSeconds = 6.0;
 
@@ -46,9 +59,14 @@ AdConfig ReadAdConfig(const std::string& path, std::string* problem) {
     read.videoSeconds = j.value("videoSeconds", read.videoSeconds);
     if (j.contains("houseAds")) {
       read.houseAds.clear();
-      for (const auto& ad : j.at("houseAds"))
-        read.houseAds.push_back({ad.value("sprite", std::string()), ad.value("tip", std::string())});
+      for (const auto& ad : j.at("houseAds")) {
+        const std::string what = "tip of house ad " + std::to_string(read.houseAds.size() + 1);
+        read.houseAds.push_back({ad.value("sprite", std::string()),
+                                 ad.contains("tip") ? TextOf(ad.at("tip"), what) : LocalizedText()});
+      }
     }
+    if (j.contains("adTag")) read.adTag = TextOf(j.at("adTag"), "adTag");
+    if (j.contains("skipButton")) read.skipButton = TextOf(j.at("skipButton"), "skipButton");
     const std::string fill = j.value("fill", std::string("always"));
     const std::optional<AdFill> parsed = ParseFill(fill);
     if (!parsed) throw std::invalid_argument("fill '" + fill + "' is none of always, never, every other");

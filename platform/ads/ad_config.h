@@ -6,14 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/localized_text.h"
+
 namespace ideora {
 
 enum class AdFill { Always, Never, EveryOther };
 
-// One piece of house content: a sprite shown by name (may be missing) and a tip.
+// One piece of house content: a sprite shown by name (may be missing) and a
+// tip in the player's language.
 struct HouseAd {
   std::string sprite;
-  std::string tip;
+  LocalizedText tip;
 };
 
 struct AdConfig {
@@ -26,10 +29,15 @@ struct AdConfig {
   double closeButtonDelaySeconds = 2.0;  // interstitial
   double videoSeconds = 5.0;             // rewarded countdown
   std::vector<HouseAd> houseAds;         // what the ads show, in turn
+  // The overlay's own words; the file gives them in every language.
+  LocalizedText adTag{"AD"};               // marks the banner and the interstitial as ads
+  LocalizedText skipButton{"Skip >>"};     // ends the rewarded video early
 };
 
 // Reads `path` (missing keys keep their defaults). A missing file gives the
-// defaults; a broken one gives them too and sets `problem`.
+// defaults; a broken one gives them too and sets `problem`. A text (a tip,
+// "adTag", "skipButton") is either one string for every language or an
+// object of language tag to string: {"en": "AD", "fr": "PUB"}.
 AdConfig ReadAdConfig(const std::string& path, std::string* problem);
 
 // Applies one IDEORA_ADS value: off, instant, slow or fail. False for

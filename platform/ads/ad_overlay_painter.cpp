@@ -10,6 +10,7 @@
 #include "platform/resources/sprite_store.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/plain_label.h"
+#include "platform/ui/text_language.h"
 #include "platform/ui/text_textures.h"
 
 namespace ideora {
@@ -67,18 +68,23 @@ void AdOverlayPainter::CloseButton(Painter& painter, Rect r) {
 }
 
 void AdOverlayPainter::Banner(Painter& painter, SpriteStore* sprites, Rect strip, const std::string& sprite,
-                              const std::string& tip) {
+                              const std::string& tag, const std::string& tip) {
   painter.FillRect(strip, kStrip);
   painter.FillRect({strip.x, strip.y + strip.height - 2, strip.width, 2}, kAccent);
-  const float tag = strip.height * 0.4f;
-  painter.FillRect({strip.x + 6, strip.y + strip.height - tag - 6, tag * 1.4f, tag}, kAccent);
-  Label(painter, "AD", {strip.x + 6, strip.y + strip.height - tag - 6, tag * 1.4f, tag}, kInk);
+  // The tag widens to its word ("ANZEIGE", "РЕКЛАМА"), up to a limit past
+  // which the word shrinks instead.
+  const float mark = strip.height * 0.4f, pad = mark * 0.1f;
+  const float word = PlainLabelWidth(*labels_, painter, tag, mark - 2 * pad, kInk);
+  const float markWidth = std::clamp(word + 2 * pad, mark * 1.4f, mark * 3.2f);
+  const Rect markBox{strip.x + 6, strip.y + strip.height - mark - 6, markWidth, mark};
+  painter.FillRect(markBox, kAccent);
+  Label(painter, tag, Inset(markBox, pad), kInk);
   const float side = strip.height * 0.8f;
   const bool picture = Picture(painter, sprites, sprite,
                                {strip.x + strip.width - side - strip.height * 0.1f, strip.y + strip.height * 0.1f, side, side});
-  const float right = picture ? side + strip.height * 0.2f : tag * 1.6f;
-  Label(painter, tip, Inset({strip.x + tag * 1.6f, strip.y, strip.width - tag * 1.6f - right, strip.height}, strip.height * 0.2f),
-        kInk);
+  const float left = 6 + markWidth + mark * 0.2f;
+  const float right = picture ? side + strip.height * 0.2f : mark * 1.6f;
+  Label(painter, tip, Inset({strip.x + left, strip.y, strip.width - left - right, strip.height}, strip.height * 0.2f), kInk);
 }
 
 void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target, SpriteStore* sprites) {
@@ -86,6 +92,8 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
   const int w = target.width(), h = target.height();
   const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
   const AdConfig& config = network.config();
+  // The overlay's words follow the player's language, as the interface's do.
+  const std::string language = TextLanguage();
   // Only the banner is kept; the labels it keeps age only in frames that
   // draw afresh, and a full-screen ad ages them, so it drops the banner.
   if (network.screen() != AdScreen::None) keptLook_.reset();
@@ -93,32 +101,34 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
     case AdScreen::None: {
       const Rect strip = network.bannerRect(w, h);
       if (strip.height <= 0) break;
-      const BannerLook look{strip, network.shownContent(), static_cast<int>(FontLibrary::Shared().state()),
-                            painter.renderer()};
+      BannerLook look{strip, network.shownContent(), static_cast<int>(FontLibrary::Shared().state()), language,
+                      painter.renderer()};
       if (keptLook_ == look) {
         painter.Draw(keptBanner_);
         return;
       }
-      const HouseAd content = network.HouseAdFor(look.content);
+      const HouseAd& content = network.HouseAdFor(look.content);
       const size_t mark = painter.Mark();
-      Banner(painter, sprites, strip, content.sprite, content.tip);
+      Banner(painter, sprites, strip, content.sprite, config.adTag.In(language), content.tip.In(language));
       keptLook_.reset();
-      if (painter.KeepSince(mark, keptBanner_)) keptLook_ = look;
+      if (painter.KeepSince(mark, keptBanner_)) keptLook_ = std::move(look);
       break;
     }
     case AdScreen::FullScreenAd: {
-      const HouseAd content = network.HouseAdFor(network.shownContent());
+      const HouseAd& content = network.HouseAdFor(network.shownContent());
       painter.FillRect({0, 0, fw, fh}, kCurtain);
-      HouseContent(painter, sprites, content.sprite, content.tip, {fw * 0.08f, fh * 0.18f, fw * 0.84f, fh * 0.62f}, kWhite);
-      Label(painter, "AD", {fw * 0.04f, fh * 0.93f, fw * 0.12f, fh * 0.035f}, kAccent);
+      HouseContent(painter, sprites, content.sprite, content.tip.In(language),
+                   {fw * 0.08f, fh * 0.18f, fw * 0.84f, fh * 0.62f}, kWhite);
+      Label(painter, config.adTag.In(language), {fw * 0.04f, fh * 0.93f, fw * 0.2f, fh * 0.035f}, kAccent);
       if (auto close = network.closeButtonRect(w, h)) CloseButton(painter, *close);
       break;
     }
     case AdScreen::Video:
     case AdScreen::VideoFinished: {
-      const HouseAd content = network.HouseAdFor(network.shownContent());
+      const HouseAd& content = network.HouseAdFor(network.shownContent());
       painter.FillRect({0, 0, fw, fh}, kCurtain);
-      HouseContent(painter, sprites, content.sprite, content.tip, {fw * 0.08f, fh * 0.25f, fw * 0.84f, fh * 0.55f}, kWhite);
+      HouseContent(painter, sprites, content.sprite, content.tip.In(language),
+                   {fw * 0.08f, fh * 0.25f, fw * 0.84f, fh * 0.55f}, kWhite);
       // The progress bar fills as the video plays.
       const double shown = config.videoSeconds - network.videoSecondsLeftExact();
       const float done = static_cast<float>(std::clamp(shown / config.videoSeconds, 0.0, 1.0));
@@ -131,7 +141,7 @@ void AdOverlayPainter::Draw(const LocalAdNetwork& network, RenderTarget& target,
         Label(painter, std::to_string(network.videoSecondsLeft()), {c.x - r, c.y - r * 0.7f, 2 * r, 1.4f * r}, kWhite);
         if (auto skip = network.skipButtonRect(w, h)) {
           painter.FillRect(*skip, {1, 1, 1, 0.85f});
-          Label(painter, "Skip >>", Inset(*skip, skip->height * 0.18f), kInk);
+          Label(painter, config.skipButton.In(language), Inset(*skip, skip->height * 0.18f), kInk);
         }
       } else {
         // Finished: a check mark in a ring, and the close button.

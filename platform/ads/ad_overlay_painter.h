@@ -32,10 +32,12 @@ class AdOverlayPainter {
     Rect strip;
     int content;
     int fontState;
+    std::string language;
     const void* renderer;
     friend bool operator==(const BannerLook&, const BannerLook&) = default;
   };
-  void Banner(Painter& painter, SpriteStore* sprites, Rect strip, const std::string& sprite, const std::string& tip);
+  void Banner(Painter& painter, SpriteStore* sprites, Rect strip, const std::string& sprite, const std::string& tag,
+              const std::string& tip);
   void Label(Painter& painter, const std::string& text, Rect box, Color color);
   // False when the sprite does not exist.
   bool Picture(Painter& painter, SpriteStore* sprites, const std::string& sprite, Rect area);

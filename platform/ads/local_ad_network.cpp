@@ -173,7 +173,8 @@ std::optional<Rect> LocalAdNetwork::closeButtonRect(int w, int h) const {
 std::optional<Rect> LocalAdNetwork::skipButtonRect(int w, int h) const {
   if (screen() != AdScreen::Video) return std::nullopt;
   const float side = ButtonSide(w, h);
-  return Rect{static_cast<float>(w) - side * 3.3f, side * 0.8f, side * 2.5f, side};
+  // Wide enough for the longer words of other languages ("Überspringen >>").
+  return Rect{static_cast<float>(w) - side * 4.4f, side * 0.8f, side * 3.6f, side};
 }
 
 bool LocalAdNetwork::ProcessTap(Vec2 p, int w, int h) {
@@ -228,8 +229,9 @@ void LocalAdNetwork::Draw(RenderTarget& target) { painter_->Draw(*this, target, 
 
 void LocalAdNetwork::ForgetTextures() { painter_->ForgetTextures(); }
 
-HouseAd LocalAdNetwork::HouseAdFor(int content) const {
-  if (config_.houseAds.empty()) return {};
+const HouseAd& LocalAdNetwork::HouseAdFor(int content) const {
+  static const HouseAd kNothing;
+  if (config_.houseAds.empty()) return kNothing;
   const int n = static_cast<int>(config_.houseAds.size());
   return config_.houseAds[static_cast<std::size_t>(((content % n) + n) % n)];
 }

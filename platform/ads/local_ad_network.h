@@ -59,7 +59,7 @@ class LocalAdNetwork final : public AdNetwork {
   std::optional<Rect> skipButtonRect(int screenWidth, int screenHeight) const;
   // Which house content the ad on screen shows.
   int shownContent() const;
-  HouseAd HouseAdFor(int content) const;
+  const HouseAd& HouseAdFor(int content) const;
   double videoSecondsLeftExact() const;
   // Where house pictures come from; none draws the tips alone.
   void SetSprites(SpriteStore* sprites) { sprites_ = sprites; }

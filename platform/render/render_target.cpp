@@ -24,13 +24,20 @@ bool RenderTarget::Fail(const std::string& what) {
 // SDL draws what is still queued before it reads; the held drawing goes first.
 std::optional<RgbImage> RenderTarget::ReadPixels() {
   painter().Flush();
-  const int width = this->width(), height = this->height();
-  RgbImage image{width, height, {}};
-  image.rgb.resize(static_cast<std::size_t>(width) * height * 3);
-  if (SDL_RenderReadPixels(painter().renderer(), nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), width * 3) != 0) {
-    Fail("cannot read the screen's pixels");
-    return std::nullopt;
-  }
+  const PixelSize output = OutputSize();
+  RgbImage image{output.width, output.height, {}};
+  image.rgb.resize(static_cast<std::size_t>(output.width) * output.height * 3);
+  SDL_Renderer* renderer = painter().renderer();
+  // SDL reads inside the viewport, which is the frame's box: widen it to the
+  // whole output for the read, bars included.
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  SDL_RenderSetViewport(renderer, nullptr);
+  const bool read =
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), output.width * 3) == 0;
+  if (!read) Fail("cannot read the screen's pixels");
+  SDL_RenderSetViewport(renderer, &viewport);
+  if (!read) return std::nullopt;
   return image;
 }
 

@@ -42,8 +42,8 @@ class RenderTarget {
   // Writes the whole output drawn so far (bars included) as a PNG; call it
   // before Present(). On failure returns false and lastError() says why.
   virtual bool SaveScreenshot(const std::string& path) = 0;
-  // The frame drawn so far at its full pixel size; call it before Present().
-  // On failure nullopt, and lastError() says why.
+  // The whole output drawn so far (bars included) at its pixel size; call it
+  // before Present(). On failure nullopt, and lastError() says why.
   std::optional<RgbImage> ReadPixels();
 
   const std::string& lastError() const { return lastError_; }

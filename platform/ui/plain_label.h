@@ -14,5 +14,8 @@ class TextTextures;
 // Sized to 70 % of the box's height, shrunk to its width; nothing until the
 // shared font is ready.
 void DrawPlainLabel(TextTextures& cache, Painter& painter, const std::string& text, Rect box, Color color);
+// The pixels the label would be wide in a box `boxHeight` high, before any
+// shrinking; 0 until the font is ready. Rendered and kept for the drawing.
+float PlainLabelWidth(TextTextures& cache, Painter& painter, const std::string& text, float boxHeight, Color color);
 
 }  // namespace ideora

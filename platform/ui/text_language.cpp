@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ constexpr int kSimplifiedChinese = 2;
 constexpr int kTraditionalChinese = 3;
 
 std::atomic<int> chosenFace{kSimplifiedChinese};
+// Read where labels are drawn, set where the game starts; a lock costs nothing beside either.
+std::mutex languageLock;
+std::string chosenLanguage = "en";
 
 // "zh_Hant-TW" → {"zh", "hant", "tw"}.
 std::vector<std::string> Subtags(std::string_view code) {
@@ -44,8 +48,17 @@ int FontFaceForLanguage(std::string_view code) {
   return kSimplifiedChinese;
 }
 
-void SetTextLanguage(std::string_view code) { chosenFace.store(FontFaceForLanguage(code)); }
+void SetTextLanguage(std::string_view code) {
+  chosenFace.store(FontFaceForLanguage(code));
+  const std::lock_guard<std::mutex> hold(languageLock);
+  chosenLanguage = code;
+}
 
 int TextFontFace() { return chosenFace.load(); }
+
+std::string TextLanguage() {
+  const std::lock_guard<std::mutex> hold(languageLock);
+  return chosenLanguage;
+}
 
 }  // namespace ideora

@@ -1,8 +1,10 @@
 #pragma once
-// Which face of the CJK font collection labels use. Every face holds every
-// glyph the game needs (CJK, Latin with our accents, Cyrillic); the face only
-// picks the regional shapes of the Han characters, so it follows the
-// player's language. One setting for the whole process.
+// The player's language as the engine's own texts see it, and which face of
+// the CJK font collection labels use. Every face holds every glyph the game
+// needs (CJK, Latin with our accents, Cyrillic); the face only picks the
+// regional shapes of the Han characters, so it follows the player's
+// language. One setting for the whole process.
+#include <string>
 #include <string_view>
 
 namespace ideora {
@@ -14,5 +16,8 @@ void SetTextLanguage(std::string_view code);
 int FontFaceForLanguage(std::string_view code);
 // The face chosen by the last SetTextLanguage.
 int TextFontFace();
+// The code the last SetTextLanguage was given ("en" before any): the
+// language a LocalizedText is shown in.
+std::string TextLanguage();
 
 }  // namespace ideora

@@ -72,6 +72,11 @@ TEST_F(RopeTest, PointsComeFromTheDistanceTimesResolutionTruncated) {
       {"4.9 units at 0.5, rope with a body", {4.9f, 0}, 0.5f, true, 2},
       {"10 units on a slant at 0.5", {6, -8}, 0.5f, true, 5},
       {"3 units at 2", {0, 3}, 2, false, 6},
+      // The product of the floats rounds up to a whole number that the
+      // same product in double falls just short of.
+      {"10 units at 0.7: 7, not 6.99999988 truncated", {10, 0}, 0.7f, false, 7},
+      {"10 units at 0.9: 9, not 8.99999976 truncated", {10, 0}, 0.9f, false, 9},
+      {"10 units on a slant at 0.7", {-6, 8}, 0.7f, true, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "platform/ads/local_ad_network.h"
 #include "platform/input/input.h"
@@ -179,7 +181,45 @@ TEST(AdConfig, TheFileIsReadAndABrokenOneFallsBackToTheDefaults) {
   EXPECT_TRUE(problem.empty()) << "no file: the defaults";
 }
 
-TEST(AdConfig, TheShippedFileIsValid) {
+TEST(AdConfig, ATextIsOneStringForEveryLanguageOrOnePerLanguage) {
+  testing::TempDir dir;
+  struct Case {
+    const char* text;
+    bool problem;
+    const char* tipInFrench;
+    const char* tagInFrench;
+    const char* skipInGerman;
+  };
+  const Case cases[] = {
+      // A file written before the texts had languages.
+      {R"({"houseAds": [{"sprite": "Level3", "tip": "Fewer strokes"}]})", false, "Fewer strokes", "AD", "Skip >>"},
+      {R"({"houseAds": [{"tip": {"en": "Fewer strokes", "fr": "Moins de traits"}}],
+           "adTag": {"en": "AD", "fr": "PUB"}, "skipButton": {"en": "Skip", "de": "Überspringen"}})",
+       false, "Moins de traits", "PUB", "Überspringen"},
+      {R"({"houseAds": [{"tip": {"en": "Fewer strokes"}}], "adTag": "ANNONCE"})", false, "Fewer strokes", "ANNONCE",
+       "Skip >>"},
+      {R"({"houseAds": [{"sprite": "Level3"}]})", false, "", "AD", "Skip >>"},
+      {R"({"houseAds": [{"tip": {"en": "Fewer strokes", "fr": 3}}]})", true, "", "AD", "Skip >>"},
+      {R"({"houseAds": [{"tip": {}}]})", true, "", "AD", "Skip >>"},
+      {R"({"adTag": ["AD"]})", true, "", "AD", "Skip >>"},
+      {R"({"skipButton": null})", true, "", "AD", "Skip >>"},
+      {R"({"houseAds": ["Fewer strokes"]})", true, "", "AD", "Skip >>"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / "ads.json") << c.text;
+    std::string problem;
+    const AdConfig config = ReadAdConfig(dir / "ads.json", &problem);
+    EXPECT_EQ(!problem.empty(), c.problem) << c.text << ": " << problem;
+    if (!c.problem) {
+      ASSERT_EQ(config.houseAds.size(), 1u) << c.text;
+      EXPECT_EQ(config.houseAds[0].tip.In("fr"), c.tipInFrench) << c.text;
+    }
+    EXPECT_EQ(config.adTag.In("fr"), c.tagInFrench) << c.text;
+    EXPECT_EQ(config.skipButton.In("de"), c.skipInGerman) << c.text;
+  }
+}
+
+TEST(AdConfig, TheShippedFileIsValidWithEveryTextInEveryLanguage) {
   std::string problem;
   const AdConfig config = ReadAdConfig(IDEORA_SOURCE_DIR "/assets/ads.json", &problem);
   EXPECT_TRUE(problem.empty()) << problem;
@@ -187,6 +227,17 @@ TEST(AdConfig, TheShippedFileIsValid) {
   EXPECT_EQ(config.rewardedPlacement, "rewardedVideo");
   EXPECT_FALSE(config.houseAds.empty());
   EXPECT_NE(config.bannerUnitId, config.interstitialUnitId);
+
+  std::vector<std::pair<std::string, const LocalizedText*>> texts = {{"adTag", &config.adTag},
+                                                                     {"skipButton", &config.skipButton}};
+  for (const HouseAd& ad : config.houseAds) texts.emplace_back("the tip of " + ad.sprite, &ad.tip);
+  for (const auto& [name, text] : texts) {
+    EXPECT_FALSE(text->In("en").empty()) << name;
+    // A language the file lacks would show the English text.
+    for (const char* language : {"zh-Hans", "zh-Hant", "fr", "de", "it", "ja", "ko", "pt", "ru", "es"}) {
+      EXPECT_NE(text->In(language), text->In("en")) << name << " in " << language << " is the English one";
+    }
+  }
 }
 
 }  // namespace
