@@ -1,6 +1,8 @@
 // The game binary as a player or CI starts it.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "app/command_line.h"
 #include "game/state/progress_stream.h"
@@ -147,6 +150,44 @@ TEST(GameBinary, InformationGoesToTheLogFileAndVerboseShowsIt) {
   ASSERT_EQ(verbose.status, 0);
   EXPECT_EQ(verbose.output, logged) << "--verbose prints what the file holds";
   EXPECT_TRUE(std::filesystem::exists(data / "ideora.log.1")) << "the run before is kept";
+}
+
+// The rows of a PNG's bottom `rows` rows, as RGB bytes; empty when unreadable.
+std::vector<std::uint8_t> BottomRows(const std::string& path, int rows) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return {};
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(loaded);
+  if (!picture) return {};
+  std::vector<std::uint8_t> bytes;
+  for (int y = picture->h - rows; y < picture->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+    bytes.insert(bytes.end(), row, row + picture->w * 3);
+  }
+  SDL_FreeSurface(picture);
+  return bytes;
+}
+
+TEST(GameBinary, TheAdBannerSpeaksTheGamesLanguageAndEnglishForAnyOther) {
+  TempDir data;
+  // Start taps through to the level grid, where the banner shows.
+  const std::string replay = data / "to-grid.json";
+  std::ofstream(replay) << R"({"events": [
+    {"frame": 30, "kind": "fingerDown", "finger": 0, "position": [180, 295], "space": "screen"},
+    {"frame": 32, "kind": "fingerUp", "finger": 0, "position": [180, 295], "space": "screen"}]})";
+  const auto bannerIn = [&](const std::string& language) {
+    const std::string shot = data / ("grid-" + language + ".png");
+    const Finished run = RunGameFor(data.path(), "IDEORA_ADS=instant IDEORA_LANG=" + language,
+                                    "--headless --frames 90 --size 360x640 --replay '" + replay + "' --screenshot '" +
+                                        shot + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    return BottomRows(shot, 40);  // inside the banner's strip
+  };
+  const auto english = bannerIn("en"), japanese = bannerIn("ja"), dutch = bannerIn("nl");
+  ASSERT_FALSE(english.empty());
+  ASSERT_GT(*std::max_element(english.begin(), english.end()), 200) << "the light banner strip shows";
+  EXPECT_NE(japanese, english) << "the banner's words are Japanese";
+  EXPECT_EQ(dutch, english) << "a language without texts of its own shows the English ones";
 }
 
 TEST(GameBinary, BadOptionsExitWithStatus2) {
