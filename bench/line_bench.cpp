@@ -75,14 +75,16 @@ struct LineLevel {
 };
 
 // A line level drawn into an offscreen frame. The line scribbles round and
-// round inside the view, as a player filling the screen would, a few pixels
-// a frame; its points are all new (the two rates never meet again).
+// round in a box of 2.4 by 3 units in the view, a pixel or so a frame; its
+// points are all new (the two rates never meet again). The box is soon
+// filled, so what is measured is the line's length: a frame also costs
+// what the pixels the line covers do, up to a filled screen.
 struct ShownLineLevel : LineLevel {
   std::unique_ptr<OffscreenTarget> target;
 
   static Vec2 ScribblePoint(int i) {
     const float t = static_cast<float>(i);
-    return {4.2f * std::sin(0.0041f * t), 7.5f * std::sin(0.0029f * t + 0.5f)};
+    return {1.2f * std::sin(0.0141f * t), 1.5f * std::sin(0.0109f * t + 0.5f)};
   }
   void MoveTo(int i) {
     engine.input().MouseMove(Screen(ScribblePoint(i)));
@@ -168,7 +170,8 @@ void BM_ShownExtendFrame(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
   if (!level.DrawThenShow(points)) return state.SkipWithError("no offscreen frame");
   int next = points;
-  level.MoveTo(next++);  // the first shown frame draws everything once
+  // The first shown frames draw everything once and settle what they keep.
+  for (int i = 0; i < 2; ++i) level.MoveTo(next++);
   for (auto _ : state) level.MoveTo(next++);
   state.counters["points"] = static_cast<double>(level.controller->pointsList.size());
 }
@@ -183,5 +186,6 @@ int main(int argc, char** argv) {
                                        {"BM_FinishLine/1000/iterations:20", "BM_FinishLine/500/iterations:20"},
                                        {"BM_ExtendFrame/8000/iterations:300", "BM_ExtendFrame/500/iterations:300"},
                                        {"BM_ShownExtendFrame/10000/iterations:100", "BM_ShownExtendFrame/1000/iterations:100"},
-                                       {"BM_ShownExtendFrame/40000/iterations:100", "BM_ShownExtendFrame/1000/iterations:100"}});
+                                       {"BM_ShownExtendFrame/40000/iterations:100", "BM_ShownExtendFrame/1000/iterations:100"},
+                                       {"BM_ShownExtendFrame/40000/iterations:100", "BM_ShownExtendFrame/10000/iterations:100"}});
 }

@@ -19,9 +19,9 @@ class GrowingStroke {
   const PackedMesh& packed() const { return packed_; }
   // Points handed in since Restart, kept or not.
   size_t pointCount() const { return points_; }
-  // How much of packed() stays as it is whatever is added next: a drawer
-  // may keep that part and redraw only the rest.
-  size_t keptVertices() const { return keptVertices_; }
+  // How many of packed()'s leading indices, and the vertices they use, stay
+  // as they are whatever is added next: a drawer may keep that part and
+  // redraw only the rest.
   size_t keptIndices() const { return keptIndices_; }
 
  private:

@@ -72,7 +72,6 @@ const PackedMesh& LineRenderer::MeshInPixels(float pixelsPerUnit, float pixelsPe
   return even ? stroke_.packed() : mesh_;
 }
 
-size_t LineRenderer::keptVertices() const { return meshInputs_.look.even() ? stroke_.keptVertices() : 0; }
 size_t LineRenderer::keptIndices() const { return meshInputs_.look.even() ? stroke_.keptIndices() : 0; }
 
 std::vector<Vec2> LineRenderer::WorldPoints() const {

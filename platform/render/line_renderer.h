@@ -32,9 +32,8 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   const PackedMesh& MeshInPixels(float pixelsPerUnit, float pixelsPerWorldUnit) const;
   // How many times that mesh has been made from the first point.
   int meshesMade() const { return meshesMade_; }
-  // The leading part of MeshInPixels that the next added point leaves as it
-  // is (vertices, indices); none for a line of changing width or colour.
-  size_t keptVertices() const;
+  // How many of MeshInPixels' leading indices the next added point leaves
+  // as they are; none for a line of changing width or colour.
   size_t keptIndices() const;
 
   bool enabled = true;  // drawn only while set

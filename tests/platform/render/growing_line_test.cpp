@@ -51,7 +51,6 @@ TEST_P(GrowingLine, EveryStepEqualsTheLineMeshedAfresh) {
     ++points;
     const PackedMesh& grown = line.MeshInPixels(kPixelsPerUnit, kPixelsPerUnit);
     ExpectSameMesh(grown, Fresh(line), points);
-    EXPECT_LE(line.keptVertices(), grown.positions.size());
     EXPECT_LE(line.keptIndices(), grown.indices.size());
   }
   EXPECT_EQ(line.meshesMade(), 1) << "extended, never meshed again";
@@ -130,7 +129,7 @@ TEST(TaperedLine, IsMeshedAfreshForEachNewPoint) {
     ExpectSameMesh(line.MeshInPixels(kPixelsPerUnit, kPixelsPerUnit), Fresh(line), line.positionCount());
   }
   EXPECT_EQ(line.meshesMade(), 3);
-  EXPECT_EQ(line.keptVertices(), 0u);
+  EXPECT_EQ(line.keptIndices(), 0u);
 }
 
 }  // namespace
