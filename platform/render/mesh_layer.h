@@ -30,8 +30,8 @@ class MeshLayer {
   // Draws `mesh` at `pose`. Its first `keptIndices` indices stay as they
   // are while `generation` does; a new generation is a new mesh.
   void Draw(Painter& painter, std::uint64_t generation, const PackedMesh& mesh, size_t keptIndices, Pose2 pose);
-  // Whether the texture holds any of the mesh.
-  bool filled() const { return baked_ > 0; }
+  // The texture lost its pixels: the next draw fills it again.
+  void Refill() { generation_ = ~std::uint64_t{0}; }
 
   // Below this many kept indices (a line of some 300 points) a mesh is
   // cheaper to draw directly than a frame-sized texture is to copy, in the

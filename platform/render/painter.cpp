@@ -251,6 +251,10 @@ void Painter::DrawGrowingMesh(const std::weak_ptr<const void>& owner, std::uint6
   it->layer->Draw(*this, generation, mesh, keptIndices, pose);
 }
 
+void Painter::RefillLayers() {
+  for (OwnedLayer& l : layers_) l.layer->Refill();
+}
+
 void Painter::Submit() {
   if (mesh_.indices.empty()) return;
   const float flip = static_cast<float>(height()) + snapBias_;

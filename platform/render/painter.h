@@ -76,6 +76,9 @@ class Painter {
   // are drawn as DrawMesh draws them).
   void DrawGrowingMesh(const std::weak_ptr<const void>& owner, std::uint64_t generation, const PackedMesh& mesh,
                        size_t keptIndices, Pose2 pose);
+  // The renderer's target textures lost their pixels (a device reset): each
+  // layer fills again the next time it is drawn.
+  void RefillLayers();
   // The whole texture stretched over `dest`, its colours multiplied by `tint`.
   void DrawTexture(SDL_Texture* texture, Rect dest, Color tint);
   // The whole texture mapped onto a quad, for rotated sprites. Corners run
