@@ -1,13 +1,14 @@
 // A line level's costs: finishing a 500-point line in the release form (one
 // thin piece per segment handed to Box2D) against a plain Box2D step with the
 // same bodies, one extend step as the line grows, which must stay flat, and
-// one whole frame drawn into a 720x1280 offscreen frame while a line that
-// stays in view grows, which must stay flat too.
+// one whole frame drawn (see bench_target.h) while a line that stays in view
+// grows, which must stay flat too.
 #include <box2d/box2d.h>
 
 #include <cmath>
 #include <memory>
 
+#include "bench/bench_target.h"
 #include "bench/ratio_reporter.h"
 #include "game/line/draw_line.h"
 #include "game/register_game.h"
@@ -15,7 +16,6 @@
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/camera_component.h"
-#include "platform/render/offscreen_target.h"
 #include "platform/scene/engine.h"
 
 namespace ideora {
@@ -74,13 +74,13 @@ struct LineLevel {
   }
 };
 
-// A line level drawn into an offscreen frame. The line scribbles round and
+// A line level drawn into a frame. The line scribbles round and
 // round in a box of 2.4 by 3 units in the view, a pixel or so a frame; its
 // points are all new (the two rates never meet again). The box is soon
 // filled, so what is measured is the line's length: a frame also costs
 // what the pixels the line covers do, up to a filled screen.
 struct ShownLineLevel : LineLevel {
-  std::unique_ptr<OffscreenTarget> target;
+  std::unique_ptr<RenderTarget> target;
 
   static Vec2 ScribblePoint(int i) {
     const float t = static_cast<float>(i);
@@ -97,7 +97,7 @@ struct ShownLineLevel : LineLevel {
     engine.input().MouseButton(0, true, Screen(ScribblePoint(0)));
     engine.Frame(1.0f / 60);
     for (int i = 1; i < points; ++i) MoveTo(i);
-    target = OffscreenTarget::Create(720, 1280, engine.log());
+    target = bench::MakeTarget(engine.log());
     if (!target) return false;
     engine.SetRenderTarget(target.get());
     return true;
@@ -168,7 +168,8 @@ void BM_ShownExtendFrame(benchmark::State& state) {
   ShownLineLevel level;
   if (!level.controller) return state.SkipWithError("the line scene did not load");
   const int points = static_cast<int>(state.range(0));
-  if (!level.DrawThenShow(points)) return state.SkipWithError("no offscreen frame");
+  if (!level.DrawThenShow(points)) return state.SkipWithError("no frame to draw into");
+  state.SetLabel(bench::TargetLabel());
   int next = points;
   // The first shown frames draw everything once and settle what they keep.
   for (int i = 0; i < 2; ++i) level.MoveTo(next++);
