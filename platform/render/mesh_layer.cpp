@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/painter.h"
 
 namespace ideora {
@@ -9,6 +12,21 @@ namespace {
 
 bool SamePose(const Pose2& a, const Pose2& b) {
   return a.origin == b.origin && a.cos == b.cos && a.sin == b.sin;
+}
+
+// The whole pixels of a width x height texture that `a` or `b` reach, with a
+// pixel to spare round `b`, whose triangles may colour the pixels their
+// vertices lie in.
+FlippedRect Cover(FlippedRect a, FlippedRect b, int width, int height) {
+  float left = std::max(0.0f, std::floor(b.x) - 1), top = std::max(0.0f, std::floor(b.y) - 1);
+  float right = std::min(static_cast<float>(width), std::ceil(b.x + b.width) + 1);
+  float bottom = std::min(static_cast<float>(height), std::ceil(b.y + b.height) + 1);
+  if (a.width > 0 && a.height > 0) {
+    left = std::min(left, a.x), top = std::min(top, a.y);
+    right = std::max(right, a.x + a.width), bottom = std::max(bottom, a.y + a.height);
+  }
+  if (!(right > left) || !(bottom > top)) return {};
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -42,6 +60,7 @@ bool MeshLayer::Empty(Painter& painter) {
   SDL_SetRenderTarget(renderer, before);
   SDL_SetRenderDrawColor(renderer, r, g, b, a);
   baked_ = 0;
+  box_ = {};
   return true;
 }
 
@@ -67,12 +86,11 @@ void MeshLayer::Draw(Painter& painter, std::uint64_t generation, const PackedMes
     painter.Invalidate();
   }
   if (keptIndices - baked_ >= kBatchIndices) {
-    painter.DrawMeshPartInto(texture_, mesh, pose, baked_, keptIndices);
+    box_ = Cover(box_, painter.DrawMeshPartInto(texture_, mesh, pose, baked_, keptIndices), width_, height_);
     baked_ = keptIndices;
     painter.Invalidate();
   }
-  if (baked_ > 0)
-    painter.DrawTexture(texture_, {0, 0, static_cast<float>(width_), static_cast<float>(height_)}, Color::White());
+  painter.DrawTexturePart(texture_, box_);
   painter.DrawMeshPart(mesh, pose, baked_, mesh.indices.size());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A big opaque mesh that grows only at its end, drawn through a texture of
 // the frame's size: the part that stays is drawn into the texture once, in
-// batches, and a frame draws the texture and the few triangles after it. So
-// a frame costs the same however big the mesh has grown. Opaque only: a
+// batches, and a frame copies the box of the texture drawn on and draws the
+// few triangles after it. So a frame costs the same however big the mesh
+// has grown. Opaque only: a
 // translucent triangle drawn into a clear texture and then onto the frame
 // would blend twice.
 //
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/mesh.h"
 
 struct SDL_Texture;
@@ -53,6 +55,7 @@ class MeshLayer {
   Pose2 pose_{};      // the pose the texture holds
   Pose2 lastPose_{};  // the pose of the last draw
   size_t baked_ = 0;  // indices in the texture
+  FlippedRect box_;   // whole pixels of the texture that may be drawn on
 };
 
 }  // namespace ideora

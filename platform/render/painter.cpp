@@ -225,15 +225,26 @@ void Painter::DrawMeshPart(const PackedMesh& mesh, Pose2 pose, size_t firstIndex
   SubmitVertices(nullptr);
 }
 
-void Painter::DrawMeshPartInto(SDL_Texture* texture, const PackedMesh& mesh, Pose2 pose, size_t firstIndex,
-                               size_t endIndex) {
-  if (firstIndex >= endIndex) return;
+FlippedRect Painter::DrawMeshPartInto(SDL_Texture* texture, const PackedMesh& mesh, Pose2 pose, size_t firstIndex,
+                                      size_t endIndex) {
+  if (firstIndex >= endIndex) return {};
   PlaceMeshPart(mesh, pose, firstIndex, endIndex);
+  SDL_FPoint low = sdlVertices_.front().position, high = low;
+  for (const SDL_Vertex& v : sdlVertices_) {
+    low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+    high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+  }
   SDL_Texture* const before = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, texture);
   SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
                      sdlIndices_.data(), static_cast<int>(sdlIndices_.size()));
   SDL_SetRenderTarget(renderer_, before);
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void Painter::DrawTexturePart(SDL_Texture* texture, FlippedRect part) {
+  if (!texture || !(part.width > 0) || !(part.height > 0)) return;
+  pending_.AddCopy(texture, part, ToRgba8(Color::White()), part);
 }
 
 void Painter::DrawGrowingMesh(const std::weak_ptr<const void>& owner, std::uint64_t generation,

@@ -68,8 +68,12 @@ class Painter {
   void DrawMeshPart(const PackedMesh& mesh, Pose2 pose, size_t firstIndex, size_t endIndex);
   // The same triangles drawn now into `texture`, a render target the size of
   // the part drawn into, as they would land there; not held with the frame.
-  void DrawMeshPartInto(SDL_Texture* texture, const PackedMesh& mesh, Pose2 pose, size_t firstIndex,
-                        size_t endIndex);
+  // Returns the box of their vertices in the texture's pixels.
+  FlippedRect DrawMeshPartInto(SDL_Texture* texture, const PackedMesh& mesh, Pose2 pose, size_t firstIndex,
+                               size_t endIndex);
+  // The `part` (SDL's pixels) of a texture the size of the part drawn into,
+  // copied to the same place.
+  void DrawTexturePart(SDL_Texture* texture, FlippedRect part);
   // An opaque mesh that grows only at its end, drawn for `owner`: its first
   // `keptIndices` indices stay while `generation` does. The painter keeps a
   // MeshLayer for each such owner while it lives (a few at most; the rest
