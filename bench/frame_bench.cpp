@@ -4,12 +4,12 @@
 // real window with IDEORA_BENCH_TARGET=window (run it under xvfb-run for the
 // software GL figures).
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "bench/bench_target.h"
 #include "bench/ratio_reporter.h"
 #include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
@@ -17,9 +17,7 @@
 #include "game/screens/start_control.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
-#include "platform/render/window_target.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/ui_system.h"
@@ -30,22 +28,6 @@ namespace {
 constexpr int kStrokes = 200;
 constexpr int kStrokePoints = 8;
 constexpr float kDt = 1.0f / 60;
-
-bool WantsWindow() {
-  const char* target = std::getenv("IDEORA_BENCH_TARGET");
-  return target && std::string(target) == "window";
-}
-
-std::unique_ptr<RenderTarget> MakeTarget(Log& log) {
-  if (WantsWindow()) {
-    WindowOptions options;
-    options.size = {720, 1280};
-    options.fitToDesktop = false;
-    options.vsync = false;  // measure the drawing, not the wait for the screen
-    return WindowTarget::Create(options, log);
-  }
-  return OffscreenTarget::Create(720, 1280, log);
-}
 
 EngineOptions Options() {
   std::string error;
@@ -58,7 +40,7 @@ struct Screen {
   explicit Screen(const std::string& scene) : engine(GameRegistry(), Options()) {
     engine.log().MuteStderr(true);
     FontLibrary::Shared().WaitUntilLoaded();
-    target = MakeTarget(engine.log());
+    target = bench::MakeTarget(engine.log());
     if (!target) return;
     engine.SetRenderTarget(target.get());
     loaded = engine.scenes().LoadNow(scene);
@@ -114,7 +96,7 @@ struct StrokedLevel : Screen {
 void WholeFrames(benchmark::State& state, int strokes) {
   StrokedLevel level(strokes);
   if (!level.loaded || !level.camera) return state.SkipWithError("Level1 did not load");
-  state.SetLabel(WantsWindow() ? "window" : "offscreen");
+  state.SetLabel(bench::TargetLabel());
   for (auto _ : state) {
     level.Wobble();
     level.Frames(1);
@@ -124,7 +106,7 @@ void WholeFrames(benchmark::State& state, int strokes) {
 void DrawOnly(benchmark::State& state, int strokes) {
   StrokedLevel level(strokes);
   if (!level.loaded || !level.camera) return state.SkipWithError("Level1 did not load");
-  state.SetLabel(WantsWindow() ? "window" : "offscreen");
+  state.SetLabel(bench::TargetLabel());
   SceneRenderer renderer(level.engine);
   for (auto _ : state) {
     level.Wobble();
@@ -147,7 +129,7 @@ BENCHMARK(BM_DrawEmptyLevel)->Unit(benchmark::kMillisecond);
 void IdleMenu(benchmark::State& state, bool grid) {
   Screen menu("Start");
   if (!menu.loaded) return state.SkipWithError("Start did not load");
-  state.SetLabel(WantsWindow() ? "window" : "offscreen");
+  state.SetLabel(bench::TargetLabel());
   menu.Frames(2);
   if (grid) StartControl::control->ShowSelectLevelUI();
   menu.Frames(5);

@@ -1,10 +1,14 @@
 // A line level's costs: finishing a 500-point line in the release form (one
 // thin piece per segment handed to Box2D) against a plain Box2D step with the
-// same bodies, and one extend step as the line grows, which must stay flat.
+// same bodies, one extend step as the line grows, which must stay flat, and
+// one whole frame drawn (see bench_target.h) while a line that stays in view
+// grows, which must stay flat too.
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <memory>
 
+#include "bench/bench_target.h"
 #include "bench/ratio_reporter.h"
 #include "game/line/draw_line.h"
 #include "game/register_game.h"
@@ -70,6 +74,37 @@ struct LineLevel {
   }
 };
 
+// A line level drawn into a frame. The line scribbles round and
+// round in a box of 2.4 by 3 units in the view, a pixel or so a frame; its
+// points are all new (the two rates never meet again). The box is soon
+// filled, so what is measured is the line's length: a frame also costs
+// what the pixels the line covers do, up to a filled screen.
+struct ShownLineLevel : LineLevel {
+  std::unique_ptr<RenderTarget> target;
+
+  static Vec2 ScribblePoint(int i) {
+    const float t = static_cast<float>(i);
+    return {1.2f * std::sin(0.0141f * t), 1.5f * std::sin(0.0109f * t + 0.5f)};
+  }
+  void MoveTo(int i) {
+    engine.input().MouseMove(Screen(ScribblePoint(i)));
+    engine.Frame(1.0f / 60);
+    if (target) target->Present();
+  }
+  // The first `points` points are drawn unseen, which costs what the
+  // controller's own work does; the frame is attached for what follows.
+  bool DrawThenShow(int points) {
+    engine.input().MouseButton(0, true, Screen(ScribblePoint(0)));
+    engine.Frame(1.0f / 60);
+    for (int i = 1; i < points; ++i) MoveTo(i);
+    target = bench::MakeTarget(engine.log());
+    if (!target) return false;
+    engine.SetRenderTarget(target.get());
+    return true;
+  }
+  ~ShownLineLevel() { engine.SetRenderTarget(nullptr); }
+};
+
 // The frame in which a line of state.range(0) points is lifted and its pieces are built.
 void BM_FinishLine(benchmark::State& state) {
   LineLevel level;
@@ -128,6 +163,21 @@ void BM_ExtendFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ExtendFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
+// One shown frame that adds a point to a line already holding state.range(0).
+void BM_ShownExtendFrame(benchmark::State& state) {
+  ShownLineLevel level;
+  if (!level.controller) return state.SkipWithError("the line scene did not load");
+  const int points = static_cast<int>(state.range(0));
+  if (!level.DrawThenShow(points)) return state.SkipWithError("no frame to draw into");
+  state.SetLabel(bench::TargetLabel());
+  int next = points;
+  // The first shown frames draw everything once and settle what they keep.
+  for (int i = 0; i < 2; ++i) level.MoveTo(next++);
+  for (auto _ : state) level.MoveTo(next++);
+  state.counters["points"] = static_cast<double>(level.controller->pointsList.size());
+}
+BENCHMARK(BM_ShownExtendFrame)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
 }  // namespace
 }  // namespace ideora
 
@@ -135,5 +185,8 @@ int main(int argc, char** argv) {
   return ideora::bench::RunWithRatios(argc, argv,
                                       {{"BM_FinishLine/500/iterations:20", "BM_PlainWorldStepWithTheLine"},
                                        {"BM_FinishLine/1000/iterations:20", "BM_FinishLine/500/iterations:20"},
-                                       {"BM_ExtendFrame/8000/iterations:300", "BM_ExtendFrame/500/iterations:300"}});
+                                       {"BM_ExtendFrame/8000/iterations:300", "BM_ExtendFrame/500/iterations:300"},
+                                       {"BM_ShownExtendFrame/10000/iterations:100", "BM_ShownExtendFrame/1000/iterations:100"},
+                                       {"BM_ShownExtendFrame/40000/iterations:100", "BM_ShownExtendFrame/1000/iterations:100"},
+                                       {"BM_ShownExtendFrame/40000/iterations:100", "BM_ShownExtendFrame/10000/iterations:100"}});
 }

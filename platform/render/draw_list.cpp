@@ -34,17 +34,17 @@ void DrawList::Reset() {
 
 void DrawList::AddViewport(std::optional<FlippedRect> box) {
   commands_.push_back({box ? Kind::Viewport : Kind::WholeViewport, nullptr, {}, box.value_or(FlippedRect{}), 0, 0, 0, 0,
-                       nullptr, 0});
+                       nullptr, 0, {}});
   Changed();
 }
 
 void DrawList::AddClear(Rgba8 color) {
-  commands_.push_back({Kind::Clear, nullptr, color, {}, 0, 0, 0, 0, nullptr, 0});
+  commands_.push_back({Kind::Clear, nullptr, color, {}, 0, 0, 0, 0, nullptr, 0, {}});
   Changed();
 }
 
 void DrawList::AddClearOutput(Rgba8 color) {
-  commands_.push_back({Kind::ClearOutput, nullptr, color, {}, 0, 0, 0, 0, nullptr, 0});
+  commands_.push_back({Kind::ClearOutput, nullptr, color, {}, 0, 0, 0, 0, nullptr, 0, {}});
   Changed();
 }
 
@@ -64,15 +64,15 @@ void DrawList::AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> ver
   } else {
     commands_.push_back({Kind::Geometry, texture, {}, {}, base, static_cast<std::uint32_t>(vertices.size()),
                          static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indices.size()),
-                         nullptr, 0});
+                         nullptr, 0, {}});
     indices_.insert(indices_.end(), indices.begin(), indices.end());
   }
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   Changed();
 }
 
-void DrawList::AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint) {
-  commands_.push_back({Kind::Copy, texture, tint, dest, 0, 0, 0, 0, nullptr, 0});
+void DrawList::AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint, FlippedRect source) {
+  commands_.push_back({Kind::Copy, texture, tint, dest, 0, 0, 0, 0, nullptr, 0, source});
   Changed();
 }
 
@@ -103,7 +103,7 @@ std::uint64_t DrawList::contentsId() const {
 
 void DrawList::AddKept(const DrawList& kept) {
   Seal();
-  commands_.push_back({Kind::Kept, nullptr, {}, {}, 0, 0, 0, 0, &kept, kept.contentsId()});
+  commands_.push_back({Kind::Kept, nullptr, {}, {}, 0, 0, 0, 0, &kept, kept.contentsId(), {}});
   Seal();
   Changed();
 }
@@ -169,7 +169,9 @@ void DrawList::Play(SDL_Renderer* renderer, size_t first) const {
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
         const SDL_FRect dest{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
-        SDL_RenderCopyF(renderer, c.texture, nullptr, &dest);
+        const SDL_Rect source{static_cast<int>(c.source.x), static_cast<int>(c.source.y),
+                              static_cast<int>(c.source.width), static_cast<int>(c.source.height)};
+        SDL_RenderCopyF(renderer, c.texture, c.source.width > 0 ? &source : nullptr, &dest);
         break;
       }
       case Kind::Kept:

@@ -43,8 +43,9 @@ class DrawList {
   // Triangles; a null texture fills them with the vertex colours. They may
   // join the last command unless the list was sealed after it.
   void AddGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-  // The whole texture stretched over `dest`, its colours multiplied by `tint`.
-  void AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint);
+  // The texture's `source` pixels (all of them when it is empty) stretched
+  // over `dest`, their colours multiplied by `tint`.
+  void AddCopy(SDL_Texture* texture, FlippedRect dest, Rgba8 tint, FlippedRect source = {});
   // The commands of `other` from its `first` on, after these.
   void AppendFrom(const DrawList& other, size_t first);
   // All of `kept` played where this command stands, without copying it:
@@ -79,6 +80,7 @@ class DrawList {
     std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;  // Geometry
     const DrawList* kept;    // Kept: the list played
     std::uint64_t contents;  // Kept: its contentsId() when added
+    FlippedRect source;      // Copy: the texture's pixels copied; empty for all
     friend bool operator==(const Command&, const Command&) = default;
   };
 

@@ -23,37 +23,56 @@ void LineRenderer::Fields(FieldVisitor& v) {
   if (points.size() != positions_.size() ||
       !std::equal(points.begin(), points.end(), positions_.begin(), [](Vec2 a, const Vec3& b) { return a == b.xy(); })) {
     positions_.assign(points.begin(), points.end());
-    ++pointsVersion_;
+    PointsChangedFrom(0);
   }
 }
 
 void LineRenderer::SetPositionCount(int count) {
   const size_t wanted = count > 0 ? static_cast<size_t>(count) : 0;
   if (wanted == positions_.size()) return;
+  PointsChangedFrom(std::min(wanted, positions_.size()));
   positions_.resize(wanted);
-  ++pointsVersion_;
 }
 
 void LineRenderer::SetPosition(int index, Vec3 point) {
   if (index < 0 || index >= positionCount() || positions_[index] == point) return;
   positions_[index] = point;
+  PointsChangedFrom(static_cast<size_t>(index));
+}
+
+void LineRenderer::PointsChangedFrom(size_t index) {
+  unchangedPoints_ = std::min(unchangedPoints_, index);
   ++pointsVersion_;
 }
 
 const PackedMesh& LineRenderer::MeshInPixels(float pixelsPerUnit, float pixelsPerWorldUnit) const {
-  const MeshInputs inputs{pointsVersion_,         pixelsPerUnit, startWidth * pixelsPerWorldUnit,
-                          endWidth * pixelsPerWorldUnit, startColor, endColor};
-  if (inputs == meshInputs_) return mesh_;
+  const MeshInputs inputs{pointsVersion_,
+                          {pixelsPerUnit, startWidth * pixelsPerWorldUnit, endWidth * pixelsPerWorldUnit,
+                           startColor, endColor}};
+  const bool even = inputs.look.even();
+  if (inputs == meshInputs_) return even ? stroke_.packed() : mesh_;
+  // Only an even line can grow in place: elsewhere a new end moves every
+  // point's share of the length, and with it every width and colour.
+  const bool grows = even && inputs.look == meshInputs_.look && unchangedPoints_ == stroke_.pointCount();
+  const size_t first = grows ? stroke_.pointCount() : 0;
   std::vector<Vec2> points;
-  points.reserve(positions_.size());
-  for (const Vec3& p : positions_) points.push_back(p.xy() * pixelsPerUnit);
-  Mesh mesh;
-  AppendStroke(mesh, points, inputs.startWidth, inputs.endWidth, startColor, endColor);
-  mesh_ = Pack(mesh);
+  points.reserve(positions_.size() - first);
+  for (size_t i = first; i < positions_.size(); ++i) points.push_back(positions_[i].xy() * pixelsPerUnit);
+  if (even) {
+    if (!grows) stroke_.Restart(inputs.look.startWidth, startColor);
+    stroke_.Extend(points);
+  } else {
+    Mesh mesh;
+    AppendStroke(mesh, points, inputs.look.startWidth, inputs.look.endWidth, startColor, endColor);
+    mesh_ = Pack(mesh);
+  }
+  if (!grows) ++meshesMade_;
   meshInputs_ = inputs;
-  ++meshesMade_;
-  return mesh_;
+  unchangedPoints_ = positions_.size();
+  return even ? stroke_.packed() : mesh_;
 }
+
+size_t LineRenderer::keptIndices() const { return meshInputs_.look.even() ? stroke_.keptIndices() : 0; }
 
 std::vector<Vec2> LineRenderer::WorldPoints() const {
   std::vector<Vec2> out;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/growing_stroke.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 
@@ -26,10 +27,14 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   // The line's mesh in the space of its points, scaled to `pixelsPerUnit`
   // screen pixels per unit of that space, widths at `pixelsPerWorldUnit`.
   // Made again only when the points, widths, colours or scales change, so
-  // a finished stroke is built once however it moves.
+  // a finished stroke is built once however it moves; a line of one width
+  // and colour that only gains points at its end is extended instead.
   const PackedMesh& MeshInPixels(float pixelsPerUnit, float pixelsPerWorldUnit) const;
-  // How many times that mesh has been made.
+  // How many times that mesh has been made from the first point.
   int meshesMade() const { return meshesMade_; }
+  // How many of MeshInPixels' leading indices the next added point leaves
+  // as they are; none for a line of changing width or colour.
+  size_t keptIndices() const;
 
   bool enabled = true;  // drawn only while set
   bool useWorldSpace = true;
@@ -39,17 +44,27 @@ class LineRenderer final : public ComponentOf<LineRenderer> {
   std::int32_t sortingOrder = 0;
 
  private:
-  struct MeshInputs {
-    std::uint64_t pointsVersion = ~std::uint64_t{0};
+  // What the mesh looks like, but for its points.
+  struct Look {
     float pixelsPerUnit = 0, startWidth = 0, endWidth = 0;
     Color startColor, endColor;
+    bool even() const { return startWidth == endWidth && startColor == endColor; }
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+  struct MeshInputs {
+    std::uint64_t pointsVersion = ~std::uint64_t{0};
+    Look look;
     friend bool operator==(const MeshInputs&, const MeshInputs&) = default;
   };
+  // Points from `index` on may differ from the ones last meshed.
+  void PointsChangedFrom(size_t index);
 
   std::vector<Vec3> positions_;
   std::uint64_t pointsVersion_ = 0;  // counts changes of positions_
+  mutable size_t unchangedPoints_ = 0;  // leading points as they were when last meshed
   mutable MeshInputs meshInputs_;
-  mutable PackedMesh mesh_;
+  mutable PackedMesh mesh_;       // a line of changing width or colour
+  mutable GrowingStroke stroke_;  // a line of one width and colour
   mutable int meshesMade_ = 0;
 };
 

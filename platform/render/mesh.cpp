@@ -54,34 +54,11 @@ void FanBetween(Mesh& mesh, int hub, int from, int to, Vec2 centre, float radius
   AddTriangle(mesh, hub, previous, to);
 }
 
-struct Knot {
-  Vec2 at;
-  float along;  // length of the line up to here, pixels
-  float half;   // half the width here
-  Color color;
-  int centre;   // vertex index
-};
-
-// Vertex indices at the ends of one segment's two sides.
-struct Sides {
-  int startLeft, startRight, endLeft, endRight;
-};
-
-// Distinct points, with their length along the line.
-std::vector<Knot> MeasureKnots(std::span<const Vec2> points) {
-  std::vector<Knot> knots{{points[0], 0, 0, {}, -1}};
-  for (Vec2 p : points.subspan(1)) {
-    const float step = Distance(p, knots.back().at);
-    if (step > kSamePoint) knots.push_back({p, knots.back().along + step, 0, {}, -1});
-  }
-  return knots;
-}
-
 // The join at `knot` between a segment arriving along `in` and one leaving
 // along `out` (unit directions): an arc around the outside of the turn, and
 // on the inside the mitre point both segments end at.
-void AddJoin(Mesh& mesh, const Knot& knot, Vec2 in, Vec2 out, float lengthIn, float lengthOut,
-             Sides& before, Sides& after) {
+void AddJoin(Mesh& mesh, const StrokeWriter::Knot& knot, Vec2 in, Vec2 out, float lengthIn, float lengthOut,
+             StrokeWriter::Sides& before, StrokeWriter::Sides& after) {
   const Vec2 inNormal = LeftNormal(in), outNormal = LeftNormal(out);
   const float cross = Cross(in, out), dot = Dot(in, out);
   const float turn = std::atan2(cross, dot);      // + turns left
@@ -125,14 +102,17 @@ Rgba8 ToRgba8(Color c) {
 
 PackedMesh Pack(const Mesh& mesh) {
   PackedMesh packed;
-  packed.positions.reserve(mesh.vertices.size());
-  packed.colors.reserve(mesh.vertices.size());
-  for (const MeshVertex& v : mesh.vertices) {
-    packed.positions.push_back(v.position);
-    packed.colors.push_back(ToRgba8(v.color));
-  }
-  packed.indices = mesh.indices;
+  PackOnto(mesh, 0, 0, packed);
   return packed;
+}
+
+void PackOnto(const Mesh& mesh, size_t firstVertex, size_t firstIndex, PackedMesh& out) {
+  for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) {
+    out.positions.push_back(mesh.vertices[i].position);
+    out.colors.push_back(ToRgba8(mesh.vertices[i].color));
+  }
+  out.indices.insert(out.indices.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                     mesh.indices.end());
 }
 
 Color Lerp(Color a, Color b, float t) {
@@ -174,57 +154,85 @@ void AppendRing(Mesh& mesh, Vec2 centre, float radius, float width, Color color)
 // half-quads either side of the centre line, and the joins fit between them
 // edge to edge, so nothing is drawn twice and translucent strokes stay even.
 // Only where a turn is too sharp for its short segments to hold a mitre do
-// the insides overlap instead.
+// the insides overlap instead. A segment's triangles depend on its own two
+// points and their neighbours only, which is what lets a growing line keep
+// all but its last segment and its end cap.
+bool StrokeWriter::AddPoint(Mesh& mesh, Vec2 at, float half, Color color) {
+  if (count_ == 0) {
+    last_ = {at, half, color, -1};
+    count_ = 1;
+    return true;
+  }
+  const float length = Distance(at, last_.at);
+  if (!(length > kSamePoint)) return false;
+  // From the points themselves, not a running total of lengths, whose
+  // rounding would leave the directions a little off unit length.
+  const Vec2 dir = (at - last_.at) / length;
+  Knot knot{at, half, color, -1};
+  if (count_ == 1) {
+    last_.centre = Add(mesh, last_.at, last_.color);
+    knot.centre = Add(mesh, knot.at, knot.color);
+    const Vec2 normal = LeftNormal(dir);
+    open_.startLeft = Add(mesh, last_.at + normal * last_.half, last_.color);
+    open_.startRight = Add(mesh, last_.at - normal * last_.half, last_.color);
+    // Round cap: a half disc facing away from the line.
+    FanBetween(mesh, last_.centre, open_.startLeft, open_.startRight, last_.at, last_.half, normal, kPi,
+               last_.color);
+  } else {
+    knot.centre = Add(mesh, knot.at, knot.color);
+    Sides next;
+    AddJoin(mesh, last_, dir_, dir, length_, length, open_, next);
+    AddSegment(mesh, open_, start_, last_.centre);
+    open_ = next;
+  }
+  start_ = last_.centre;
+  last_ = knot;
+  dir_ = dir;
+  length_ = length;
+  ++count_;
+  return true;
+}
+
+void StrokeWriter::AddSegment(Mesh& mesh, const Sides& s, int a, int b) {
+  AddQuad(mesh, s.startLeft, a, b, s.endLeft);
+  AddQuad(mesh, a, s.startRight, s.endRight, b);
+}
+
+void StrokeWriter::Close(Mesh& mesh) const {
+  if (count_ == 0) return;
+  if (count_ == 1) {
+    AppendDisc(mesh, last_.at, last_.half, last_.color);
+    return;
+  }
+  Sides s = open_;
+  const Vec2 normal = LeftNormal(dir_);
+  s.endLeft = Add(mesh, last_.at + normal * last_.half, last_.color);
+  s.endRight = Add(mesh, last_.at - normal * last_.half, last_.color);
+  AddSegment(mesh, s, start_, last_.centre);
+  FanBetween(mesh, last_.centre, s.endRight, s.endLeft, last_.at, last_.half, normal * -1.0f, kPi, last_.color);
+}
+
 void AppendStroke(Mesh& mesh, std::span<const Vec2> points, float widthStart, float widthEnd,
                   Color colorStart, Color colorEnd) {
   if (points.empty()) return;
-  std::vector<Knot> knots = MeasureKnots(points);
-  if (knots.size() == 1) {
-    AppendDisc(mesh, knots[0].at, widthStart / 2, colorStart);
-    return;
+  // Width and colour follow the length along the line, so it is measured first.
+  std::vector<float> along{0};
+  Vec2 knot = points[0];
+  for (Vec2 p : points.subspan(1)) {
+    const float step = Distance(p, knot);
+    if (!(step > kSamePoint)) continue;
+    along.push_back(along.back() + step);
+    knot = p;
   }
-  const float total = knots.back().along;
-  for (Knot& k : knots) {
-    const float t = k.along / total;
-    k.half = std::max(0.0f, widthStart + (widthEnd - widthStart) * t) / 2;
-    k.color = Lerp(colorStart, colorEnd, t);
-    k.centre = Add(mesh, k.at, k.color);
+  const float total = along.back();
+  StrokeWriter writer;
+  size_t k = 0;
+  for (Vec2 p : points) {
+    const float t = total > 0 ? along[std::min(k, along.size() - 1)] / total : 0;
+    const float half = std::max(0.0f, widthStart + (widthEnd - widthStart) * t) / 2;
+    if (writer.AddPoint(mesh, p, half, Lerp(colorStart, colorEnd, t))) ++k;
   }
-
-  const size_t segments = knots.size() - 1;
-  std::vector<Sides> sides(segments);
-  std::vector<Vec2> dirs(segments);
-  std::vector<float> lengths(segments);
-  for (size_t i = 0; i < segments; ++i) {
-    // From the points themselves, not the running total of lengths, whose
-    // rounding would leave the directions a little off unit length.
-    lengths[i] = Distance(knots[i + 1].at, knots[i].at);
-    dirs[i] = (knots[i + 1].at - knots[i].at) / lengths[i];
-  }
-
-  const Knot& head = knots.front();
-  const Vec2 headNormal = LeftNormal(dirs.front());
-  sides.front().startLeft = Add(mesh, head.at + headNormal * head.half, head.color);
-  sides.front().startRight = Add(mesh, head.at - headNormal * head.half, head.color);
-  for (size_t k = 1; k < segments; ++k)
-    AddJoin(mesh, knots[k], dirs[k - 1], dirs[k], lengths[k - 1], lengths[k], sides[k - 1], sides[k]);
-  const Knot& tail = knots.back();
-  const Vec2 tailNormal = LeftNormal(dirs.back());
-  sides.back().endLeft = Add(mesh, tail.at + tailNormal * tail.half, tail.color);
-  sides.back().endRight = Add(mesh, tail.at - tailNormal * tail.half, tail.color);
-
-  for (size_t i = 0; i < segments; ++i) {
-    const Sides& s = sides[i];
-    const int a = knots[i].centre, b = knots[i + 1].centre;
-    AddQuad(mesh, s.startLeft, a, b, s.endLeft);
-    AddQuad(mesh, a, s.startRight, s.endRight, b);
-  }
-
-  // Round caps: half discs facing away from the line.
-  FanBetween(mesh, head.centre, sides.front().startLeft, sides.front().startRight, head.at,
-             head.half, headNormal, kPi, head.color);
-  FanBetween(mesh, tail.centre, sides.back().endRight, sides.back().endLeft, tail.at, tail.half,
-             tailNormal * -1.0f, kPi, tail.color);
+  writer.Close(mesh);
 }
 
 }  // namespace ideora

@@ -1,6 +1,7 @@
 #pragma once
 // Coloured triangle meshes for the painter, built in screen pixels (y up).
 // Kept free of SDL so the shapes' geometry can be checked on its own.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,6 +36,9 @@ struct PackedMesh {
   std::vector<int> indices;
 };
 PackedMesh Pack(const Mesh& mesh);
+// Packs the vertices of `mesh` from `firstVertex` and its indices from
+// `firstIndex` onto the end of `out`.
+void PackOnto(const Mesh& mesh, size_t firstVertex, size_t firstIndex, PackedMesh& out);
 
 // A turn and a shift, in screen pixels: where a packed mesh lands.
 struct Pose2 {
@@ -56,6 +60,42 @@ void AppendRing(Mesh& mesh, Vec2 centre, float radius, float width, Color color)
 // place, give a dot of the starting width.
 void AppendStroke(Mesh& mesh, std::span<const Vec2> points, float widthStart, float widthEnd,
                   Color colorStart, Color colorEnd);
+
+// Writes a stroke (as AppendStroke draws it) into a mesh one point at a
+// time. Everything a point adds stays as it is when later points come; only
+// what Close() writes, the last segment and the end cap, depends on which
+// point is last. A line that only grows can therefore cut the mesh back to
+// where it stood before Close() and go on adding.
+class StrokeWriter {
+ public:
+  struct Knot {
+    Vec2 at;
+    float half;  // half the width here, pixels
+    Color color;
+    int centre;  // vertex index, once a segment needs it
+  };
+  // Vertex indices at the ends of one segment's two sides.
+  struct Sides {
+    int startLeft = -1, startRight = -1, endLeft = -1, endRight = -1;
+  };
+
+  // False (and nothing written) for a point too close to the last one for
+  // a direction between them to mean anything.
+  bool AddPoint(Mesh& mesh, Vec2 at, float half, Color color);
+  // The end of the line after the points so far: a round cap, or for a
+  // single point a dot.
+  void Close(Mesh& mesh) const;
+
+ private:
+  static void AddSegment(Mesh& mesh, const Sides& sides, int startCentre, int endCentre);
+
+  int count_ = 0;   // points kept
+  Knot last_{};     // the last point kept
+  int start_ = -1;  // centre vertex where the open segment starts
+  Sides open_;      // the open segment's sides, its end still to come
+  Vec2 dir_{};      // unit direction of the open segment
+  float length_ = 0;
+};
 
 Color Lerp(Color a, Color b, float t);
 

@@ -197,17 +197,73 @@ void Painter::DrawTextureQuad(SDL_Texture* texture, const std::array<Vec2, 4>& c
   SubmitVertices(texture);
 }
 
-void Painter::DrawMesh(const PackedMesh& mesh, Pose2 pose) {
-  if (mesh.indices.empty()) return;
-  const float flip = static_cast<float>(height()) + snapBias_;
-  sdlVertices_.resize(mesh.positions.size());
-  for (size_t i = 0; i < mesh.positions.size(); ++i) {
-    const Vec2 p = pose.Apply(mesh.positions[i]);
-    sdlVertices_[i] = {{p.x + snapBias_, flip - p.y}, ToSdl(mesh.colors[i]), {0, 0}};
+void Painter::DrawMesh(const PackedMesh& mesh, Pose2 pose) { DrawMeshPart(mesh, pose, 0, mesh.indices.size()); }
+
+void Painter::PlaceMeshPart(const PackedMesh& mesh, Pose2 pose, size_t firstIndex, size_t endIndex) {
+  const auto first = mesh.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex);
+  const auto end = mesh.indices.begin() + static_cast<std::ptrdiff_t>(endIndex);
+  int low = 0, high = static_cast<int>(mesh.positions.size()) - 1;
+  if (firstIndex > 0 || endIndex < mesh.indices.size()) {
+    const auto [lowest, highest] = std::minmax_element(first, end);
+    low = *lowest, high = *highest;
   }
-  sdlIndices_.assign(mesh.indices.begin(), mesh.indices.end());
+  const float flip = static_cast<float>(height()) + snapBias_;
+  sdlVertices_.resize(static_cast<size_t>(high - low + 1));
+  for (int i = low; i <= high; ++i) {
+    const Vec2 p = pose.Apply(mesh.positions[i]);
+    sdlVertices_[i - low] = {{p.x + snapBias_, flip - p.y}, ToSdl(mesh.colors[i]), {0, 0}};
+  }
+  sdlIndices_.assign(first, end);
+  if (low > 0)
+    for (int& index : sdlIndices_) index -= low;
   SeparateUprightRectangles(sdlVertices_, sdlIndices_);
+}
+
+void Painter::DrawMeshPart(const PackedMesh& mesh, Pose2 pose, size_t firstIndex, size_t endIndex) {
+  if (firstIndex >= endIndex) return;
+  PlaceMeshPart(mesh, pose, firstIndex, endIndex);
   SubmitVertices(nullptr);
+}
+
+FlippedRect Painter::DrawMeshPartInto(SDL_Texture* texture, const PackedMesh& mesh, Pose2 pose, size_t firstIndex,
+                                      size_t endIndex) {
+  if (firstIndex >= endIndex) return {};
+  PlaceMeshPart(mesh, pose, firstIndex, endIndex);
+  SDL_FPoint low = sdlVertices_.front().position, high = low;
+  for (const SDL_Vertex& v : sdlVertices_) {
+    low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+    high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+  }
+  SDL_Texture* const before = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, texture);
+  SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
+                     sdlIndices_.data(), static_cast<int>(sdlIndices_.size()));
+  SDL_SetRenderTarget(renderer_, before);
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void Painter::DrawTexturePart(SDL_Texture* texture, FlippedRect part) {
+  if (!texture || !(part.width > 0) || !(part.height > 0)) return;
+  pending_.AddCopy(texture, part, ToRgba8(Color::White()), part);
+}
+
+void Painter::DrawGrowingMesh(const std::weak_ptr<const void>& owner, std::uint64_t generation,
+                              const PackedMesh& mesh, size_t keptIndices, Pose2 pose) {
+  const auto same = [&](const OwnedLayer& l) { return !l.owner.owner_before(owner) && !owner.owner_before(l.owner); };
+  auto it = std::find_if(layers_.begin(), layers_.end(), same);
+  if (it == layers_.end()) {
+    std::erase_if(layers_, [](const OwnedLayer& l) { return l.owner.expired(); });
+    if (owner.expired() || layers_.size() >= kMaxLayers || keptIndices < MeshLayer::kMinIndices) {
+      DrawMesh(mesh, pose);
+      return;
+    }
+    it = layers_.insert(layers_.end(), {owner, std::make_unique<MeshLayer>()});
+  }
+  it->layer->Draw(*this, generation, mesh, keptIndices, pose);
+}
+
+void Painter::RefillLayers() {
+  for (OwnedLayer& l : layers_) l.layer->Refill();
 }
 
 void Painter::Submit() {
@@ -278,6 +334,7 @@ bool Painter::FinishFrame() {
   markValid_ = false;
   touched_ = false;
   whole_ = true;
+  std::erase_if(layers_, [](const OwnedLayer& l) { return l.owner.expired(); });
   return !unchanged;
 }
 

@@ -9,6 +9,8 @@
 // so a frame that would put on the screen exactly what is already there is
 // never drawn. Textures drawn must live until then.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/letterbox.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_layer.h"
 #include "platform/render/rect.h"
 #include "platform/render/triangulate.h"
 
@@ -60,6 +63,26 @@ class Painter {
                       Color start, Color end);
   // A mesh built once in its own pixels, turned and moved onto the screen.
   void DrawMesh(const PackedMesh& mesh, Pose2 pose);
+  // The triangles of `mesh` whose indices run from `firstIndex` to
+  // `endIndex` (a multiple of 3 each); only the vertices they use are placed.
+  void DrawMeshPart(const PackedMesh& mesh, Pose2 pose, size_t firstIndex, size_t endIndex);
+  // The same triangles drawn now into `texture`, a render target the size of
+  // the part drawn into, as they would land there; not held with the frame.
+  // Returns the box of their vertices in the texture's pixels.
+  FlippedRect DrawMeshPartInto(SDL_Texture* texture, const PackedMesh& mesh, Pose2 pose, size_t firstIndex,
+                               size_t endIndex);
+  // The `part` (SDL's pixels) of a texture the size of the part drawn into,
+  // copied to the same place.
+  void DrawTexturePart(SDL_Texture* texture, FlippedRect part);
+  // An opaque mesh that grows only at its end, drawn for `owner`: its first
+  // `keptIndices` indices stay while `generation` does. The painter keeps a
+  // MeshLayer for each such owner while it lives (a few at most; the rest
+  // are drawn as DrawMesh draws them).
+  void DrawGrowingMesh(const std::weak_ptr<const void>& owner, std::uint64_t generation, const PackedMesh& mesh,
+                       size_t keptIndices, Pose2 pose);
+  // The renderer's target textures lost their pixels (a device reset): each
+  // layer fills again the next time it is drawn.
+  void RefillLayers();
   // The whole texture stretched over `dest`, its colours multiplied by `tint`.
   void DrawTexture(SDL_Texture* texture, Rect dest, Color tint);
   // The whole texture mapped onto a quad, for rotated sprites. Corners run
@@ -92,6 +115,8 @@ class Painter {
   void StartOver();
   void Submit();  // queues mesh_
   void SubmitVertices(SDL_Texture* texture);  // queues sdlVertices_ with sdlIndices_
+  // Fills sdlVertices_ and sdlIndices_ with part of a mesh, placed.
+  void PlaceMeshPart(const PackedMesh& mesh, Pose2 pose, size_t firstIndex, size_t endIndex);
 
   SDL_Renderer* renderer_;
   float snapBias_;  // pixels added to vertex positions before SDL sees them
@@ -104,6 +129,13 @@ class Painter {
   bool shownValid_ = false;
   size_t marked_ = 0;
   bool markValid_ = false;
+  struct OwnedLayer {
+    std::weak_ptr<const void> owner;
+    std::unique_ptr<MeshLayer> layer;
+  };
+  // Each layer holds a texture the size of the frame.
+  static constexpr size_t kMaxLayers = 4;
+  std::vector<OwnedLayer> layers_;
   // Reused between calls so drawing does not allocate once warmed up.
   Mesh mesh_;
   std::vector<Triangle> triangles_;

@@ -63,7 +63,14 @@ void DrawLine(Painter& painter, const OrthoCamera& cam, const LineRenderer& line
     // The scale from the transform itself, not from the measured axes,
     // whose rounding changes as the body moves and would remake the mesh.
     const float scale = line.useWorldSpace ? ppu : ppu * line.transform().lossyScale().x;
-    painter.DrawMesh(line.MeshInPixels(scale, ppu), *pose);
+    const PackedMesh& mesh = line.MeshInPixels(scale, ppu);
+    // An opaque line keeps what it has drawn in a layer while it grows, so
+    // a long line costs a frame no more than a short one.
+    if (ToRgba8(line.startColor).a == 255 && ToRgba8(line.endColor).a == 255)
+      painter.DrawGrowingMesh(line.weak_from_this(), static_cast<std::uint64_t>(line.meshesMade()), mesh,
+                              line.keptIndices(), *pose);
+    else
+      painter.DrawMesh(mesh, *pose);
     return;
   }
   painter.StrokePolyline(ToScreen(cam, line.WorldPoints()), line.startWidth * ppu, line.endWidth * ppu,

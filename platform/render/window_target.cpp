@@ -71,6 +71,7 @@ WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer, bool vsyn
 int WindowTarget::WatchEvents(void* self, SDL_Event* event) {
   auto* target = static_cast<WindowTarget*>(self);
   if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+    target->texturesLost_ = true;
     target->lost_ = true;
   } else if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(target->window_)) {
     switch (event->window.event) {
@@ -87,6 +88,11 @@ int WindowTarget::WatchEvents(void* self, SDL_Event* event) {
     }
   }
   return 0;
+}
+
+bool WindowTarget::LostShownFrame() {
+  if (texturesLost_.exchange(false)) painter_->RefillLayers();
+  return lost_.exchange(false);
 }
 
 WindowTarget::~WindowTarget() {

@@ -51,7 +51,7 @@ class WindowTarget final : public RenderTarget {
   void ShowFrame() override;
   // Waits as a synchronised present would, so an idle screen does not spin.
   void KeepShownFrame() override;
-  bool LostShownFrame() override { return lost_.exchange(false); }
+  bool LostShownFrame() override;
 
  private:
   WindowTarget(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
@@ -64,6 +64,8 @@ class WindowTarget final : public RenderTarget {
   std::uint64_t lastShown_ = 0;  // SDL performance counter
   // Set by SDL's event watch when the window must be painted afresh.
   std::atomic<bool> lost_{false};
+  // Set with it when the renderer's own textures lost their pixels too.
+  std::atomic<bool> texturesLost_{false};
   PixelSize windowedSize_;  // kept while full screen
 };
 
