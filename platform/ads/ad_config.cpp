@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 namespace ideora {
 namespace {
@@ -17,6 +18,51 @@ std::optional<AdFill> ParseFill(std::string_view text) {
 
 // The slow mode's loads: long enough to tap Next before one finishes.
 constexpr double kSlowLoadSeconds = 6.0;
+
+// What a file may set. A number that merely parses is not enough: a video
+// of 1e300 seconds overflows its countdown, and a close button that comes
+// after a day keeps the player behind the interstitial for good.
+struct SecondsRange {
+  const char* key;
+  double AdConfig::*member;
+  double min, max;
+};
+constexpr SecondsRange kSecondsRanges[] = {
+    {"loadDelaySeconds", &AdConfig::loadDelaySeconds, 0, 30},
+    {"closeButtonDelaySeconds", &AdConfig::closeButtonDelaySeconds, 0, 10},
+    {"videoSeconds", &AdConfig::videoSeconds, 1, 60},
+};
+// Identifiers, sprite names and tips are short texts; a tip is drawn in one box.
+constexpr std::size_t kMaxTextBytes = 200;
+constexpr std::size_t kMaxHouseAds = 64;
+
+std::string Seconds(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// Empty when every setting is within its range, else what is not.
+std::string OutOfRange(const AdConfig& config) {
+  for (const SecondsRange& range : kSecondsRanges) {
+    const double value = config.*range.member;
+    if (!(value >= range.min && value <= range.max))
+      return std::string(range.key) + " " + Seconds(value) + " is outside " + Seconds(range.min) + " to " +
+             Seconds(range.max) + " seconds";
+  }
+  const std::pair<const char*, const std::string*> ids[] = {{"bannerUnitId", &config.bannerUnitId},
+                                                            {"interstitialUnitId", &config.interstitialUnitId},
+                                                            {"rewardedPlacement", &config.rewardedPlacement}};
+  for (const auto& [key, id] : ids)
+    if (id->empty() || id->size() > kMaxTextBytes)
+      return std::string(key) + " must have 1 to " + std::to_string(kMaxTextBytes) + " bytes";
+  if (config.houseAds.size() > kMaxHouseAds)
+    return "houseAds holds " + std::to_string(config.houseAds.size()) + " ads, more than " + std::to_string(kMaxHouseAds);
+  for (const HouseAd& ad : config.houseAds)
+    if (ad.sprite.size() > kMaxTextBytes || ad.tip.size() > kMaxTextBytes)
+      return "a house ad's sprite or tip has more than " + std::to_string(kMaxTextBytes) + " bytes";
+  return "";
+}
 
 }  // namespace
 
@@ -49,8 +95,7 @@ AdConfig ReadAdConfig(const std::string& path, std::string* problem) {
     const std::optional<AdFill> parsed = ParseFill(fill);
     if (!parsed) throw std::invalid_argument("fill '" + fill + "' is none of always, never, every other");
     read.fill = *parsed;
-    if (read.loadDelaySeconds < 0 || read.closeButtonDelaySeconds < 0 || read.videoSeconds <= 0)
-      throw std::invalid_argument("delays must not be negative and videoSeconds must be positive");
+    if (const std::string why = OutOfRange(read); !why.empty()) throw std::invalid_argument(why);
   } catch (const std::exception& e) {
     if (problem) *problem = "ad config " + path + ": " + e.what() + "; default ads";
     return config;
