@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/coordinate_limits.h"
 #include "platform/input/scripted_input_source.h"
 
 namespace ideora {
@@ -61,6 +62,8 @@ std::optional<int> AsInt(const Json& j) {
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(value);
 }
+
+std::string Whole(float limit) { return std::to_string(static_cast<long long>(limit)); }
 
 // Reads one event; an empty string on success, else what is wrong with it.
 std::string EventFromJson(const Json& j, ScriptedEvent& e) {
@@ -116,6 +119,10 @@ std::string EventFromJson(const Json& j, ScriptedEvent& e) {
         return "\"space\" must be \"screen\" or \"world\"";
       }
     }
+    if (e.space == PositionSpace::World && !InsideWorld(e.position))
+      return "\"position\" lies outside the world (at most " + Whole(kWorldExtent) + " units from the origin each way)";
+    if (e.space == PositionSpace::Screen && !InsideScreenRange(e.position))
+      return "\"position\" lies off any screen (at most " + Whole(kScreenExtent) + " pixels from the origin each way)";
   }
   return {};
 }

@@ -17,7 +17,9 @@
 //     {"frame": 9, "kind": "keyDown", "key": "d"} ] }
 // Kinds: fingerDown, fingerMove, fingerUp, fingerCancel (no position),
 // mouseMove, mouseButtonDown, mouseButtonUp, keyDown, keyUp. "finger" and
-// "button" default to 0, "space" to "screen".
+// "button" default to 0, "space" to "screen". A world position lies within
+// kWorldExtent of the origin, a screen position within kScreenExtent
+// (coordinate_limits.h); a file with one further out is refused.
 #include <functional>
 #include <optional>
 #include <string>

@@ -19,6 +19,9 @@ float OrthoCamera::PixelsPerUnit() const {
 
 Vec3 OrthoCamera::ScreenToViewportPoint(Vec3 screen) const {
   const Rect r = PixelRect();
+  // A screen of no area (a minimised window) has one point, its middle: a
+  // touch there must not become NaN on its way to the physics.
+  if (r.width <= 0 || r.height <= 0) return {0.5f, 0.5f, screen.z};
   return {(screen.x - r.x) / r.width, (screen.y - r.y) / r.height, screen.z};
 }
 

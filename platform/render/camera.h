@@ -21,7 +21,8 @@ struct OrthoCamera {
   // The viewport in screen pixels.
   Rect PixelRect() const;
   // Width over height of the drawn area; 1 while the screen has no area
-  // (a minimised window), so conversions stay finite.
+  // (a minimised window), so conversions stay finite. Screen points then all
+  // map to the view's middle.
   float Aspect() const;
   // Screen pixels per world unit, the same on both axes.
   float PixelsPerUnit() const;
