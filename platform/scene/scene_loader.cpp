@@ -30,6 +30,10 @@ constexpr int kMaxPrefabDepth = 8;
 // 14 values and 5 objects deep.
 constexpr int kMaxNesting = 64;
 constexpr int kMaxObjectDepth = 24;
+// Objects one file may make, prefabs and their nesting expanded. The largest
+// shipped scene (Start, with its 40 level buttons) makes 222; a prefab of
+// 10 000 bodies crashed the broad phase and 2 000 took minutes to step.
+constexpr int kMaxObjects = 1000;
 
 const char* const kOutOfFloatRange = "number out of range for a float";
 
@@ -144,9 +148,15 @@ json MergeNodes(const json& base, const json& over) {
   return out;
 }
 
-bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int objectDepth, std::string& error) {
+// `made` counts the objects the file makes so far, this one included.
+bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int objectDepth, int& made,
+                   std::string& error) {
   if (!node.is_object()) {
     error = "an object node must be a JSON object";
+    return false;
+  }
+  if (++made > kMaxObjects) {
+    error = "the file makes more than " + std::to_string(kMaxObjects) + " objects, prefabs counted";
     return false;
   }
   if (objectDepth > kMaxObjectDepth) {
@@ -189,7 +199,7 @@ bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int obje
       return false;
     }
     for (auto& child : node["children"])
-      if (!ExpandPrefabs(child, assetsDir, depth, objectDepth + 1, error)) return false;
+      if (!ExpandPrefabs(child, assetsDir, depth, objectDepth + 1, made, error)) return false;
   }
   return true;
 }
@@ -215,9 +225,10 @@ ParsedScenePtr ParseJson(std::string_view text, const std::string& label, const 
     error = label + ": " + deep;
     return nullptr;
   }
+  int made = 0;
   for (auto& node : root["objects"]) {
     std::string why;
-    if (!ExpandPrefabs(node, assetsDir, 0, 0, why)) {
+    if (!ExpandPrefabs(node, assetsDir, 0, 0, made, why)) {
       error = label + ": object '" + NameOf(node) + "': " + why;
       return nullptr;
     }
