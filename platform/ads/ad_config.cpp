@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/core/quote_input.h"
+
 namespace ideora {
 namespace {
 
@@ -93,7 +95,7 @@ AdConfig ReadAdConfig(const std::string& path, std::string* problem) {
     }
     const std::string fill = j.value("fill", std::string("always"));
     const std::optional<AdFill> parsed = ParseFill(fill);
-    if (!parsed) throw std::invalid_argument("fill '" + fill + "' is none of always, never, every other");
+    if (!parsed) throw std::invalid_argument("fill " + QuoteInput(fill) + " is none of always, never, every other");
     read.fill = *parsed;
     if (const std::string why = OutOfRange(read); !why.empty()) throw std::invalid_argument(why);
   } catch (const std::exception& e) {
@@ -127,7 +129,7 @@ AdConfig LoadAdConfig(const std::string& assetsDir, std::string* problem) {
   AdConfig config = ReadAdConfig(assetsDir + "/ads.json", problem);
   if (const char* mode = std::getenv("IDEORA_ADS"); mode && *mode) {
     if (!ApplyAdMode(config, mode) && problem)
-      *problem = std::string("IDEORA_ADS=") + mode + " is none of off, instant, slow, fail; ignored";
+      *problem = "IDEORA_ADS=" + QuoteInput(mode) + " is none of off, instant, slow, fail; ignored";
   }
   return config;
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/core/quote_input.h"
 #include "platform/scene/binding.h"
 #include "platform/scene/scene.h"
 
@@ -61,7 +62,7 @@ std::string NestingError(const json& root) {
     const Item item = stack.back();
     stack.pop_back();
     if (item.depth > kMaxNesting && item.value->is_structured()) {
-      return "object '" + NameOf(*item.object) + "': field '" + *item.field + "': nested deeper than " +
+      return "object " + QuoteInput(NameOf(*item.object)) + ": field " + QuoteInput(*item.field) + ": nested deeper than " +
              std::to_string(kMaxNesting) + " levels";
     }
     if (item.value->is_object()) {
@@ -176,16 +177,16 @@ bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int obje
     const std::string path = assetsDir + "/scenes/prefabs/" + name + ".json";
     std::string text;
     if (!ReadText(path, text)) {
-      error = "prefab '" + name + "' not found";
+      error = "prefab " + QuoteInput(name) + " not found";
       return false;
     }
     json base = json::parse(text, nullptr, false);
     if (base.is_discarded() || !base.is_object()) {
-      error = "prefab '" + name + "' is not a JSON object";
+      error = "prefab " + QuoteInput(name) + " is not a JSON object";
       return false;
     }
     if (const std::string deep = NestingError(base); !deep.empty()) {
-      error = "prefab '" + name + "': " + deep;
+      error = "prefab " + QuoteInput(name) + ": " + deep;
       return false;
     }
     json over = node;
@@ -217,7 +218,7 @@ ParsedScenePtr ParseJson(std::string_view text, const std::string& label, const 
   }
   for (auto& [key, value] : root.items()) {
     if (key != "objects") {
-      error = label + ": unknown key '" + key + "'";
+      error = label + ": unknown key " + QuoteInput(key);
       return nullptr;
     }
   }
@@ -229,7 +230,7 @@ ParsedScenePtr ParseJson(std::string_view text, const std::string& label, const 
   for (auto& node : root["objects"]) {
     std::string why;
     if (!ExpandPrefabs(node, assetsDir, 0, 0, made, why)) {
-      error = label + ": object '" + NameOf(node) + "': " + why;
+      error = label + ": object " + QuoteInput(NameOf(node)) + ": " + why;
       return nullptr;
     }
   }
@@ -494,7 +495,7 @@ struct SceneBuilder::Impl {
   bool resolved = false;
 
   std::string Fail(const std::string& object, const std::string& why) const {
-    return parsed->file + ": object '" + object + "': " + why;
+    return parsed->file + ": object " + QuoteInput(object) + ": " + why;
   }
 
   std::string BuildOne(const Work& work) {
@@ -506,11 +507,11 @@ struct SceneBuilder::Impl {
     built.push_back(object);  // owned from here, so errors below leave nothing dangling
 
     for (auto& [key, value] : node.items())
-      if (!kObjectKeys.contains(key)) return Fail(path, "unknown field '" + key + "'");
+      if (!kObjectKeys.contains(key)) return Fail(path, "unknown field " + QuoteInput(key));
     try {
       if (node.contains("tag")) {
         const std::string tag = node["tag"].get<std::string>();
-        if (!project.HasTag(tag)) return Fail(path, "field 'tag': unknown tag '" + tag + "'");
+        if (!project.HasTag(tag)) return Fail(path, "field 'tag': unknown tag " + QuoteInput(tag));
         object->SetTag(tag);
       }
       if (node.contains("layer")) {
@@ -551,13 +552,13 @@ struct SceneBuilder::Impl {
           return Fail(path, "field 'components': each needs a \"type\"");
         const std::string type = c["type"].get<std::string>();
         auto component = registry.Create(type);
-        if (!component) return Fail(path, "unknown component '" + type + "'");
+        if (!component) return Fail(path, "unknown component " + QuoteInput(type));
         object->Attach(component);  // not live yet: nothing wakes
         FieldsFromJson reader(c, project, *object, refs, bindings);
         component->Fields(reader);
         if (!reader.error.empty()) return Fail(path, type + " " + reader.error);
         for (auto& [key, value] : c.items())
-          if (key != "type" && !reader.seen.contains(key)) return Fail(path, type + " unknown field '" + key + "'");
+          if (key != "type" && !reader.seen.contains(key)) return Fail(path, type + " unknown field " + QuoteInput(key));
       }
     }
     if (node.contains("children")) {
@@ -590,18 +591,20 @@ struct SceneBuilder::Impl {
     for (const auto& o : built) byPath.emplace(ObjectPath(*o), o.get());  // the first of a name wins
     for (const PendingRef& r : refs) {
       GameObject* target = Resolve(r.path, r.owner);
-      if (!target) return Fail(ObjectPath(*r.owner), "field '" + r.where + "': no object at '" + r.path + "'");
+      if (!target) return Fail(ObjectPath(*r.owner), "field '" + r.where + "': no object at " + QuoteInput(r.path));
       if (!r.ref->BindTo(target))
-        return Fail(ObjectPath(*r.owner), "field '" + r.where + "': '" + r.path + "' has no " + r.ref->TargetTypeName());
+        return Fail(ObjectPath(*r.owner), "field '" + r.where + "': " + QuoteInput(r.path) + " has no " + r.ref->TargetTypeName());
     }
     for (const PendingBinding& b : bindings) {
       GameObject* target = Resolve(b.path, b.owner);
-      if (!target) return Fail(ObjectPath(*b.owner), "field '" + b.where + "': no object at '" + b.path + "'");
+      if (!target) return Fail(ObjectPath(*b.owner), "field '" + b.where + "': no object at " + QuoteInput(b.path));
       Component* c = target->GetComponentByTypeName(b.binding->component);
-      if (!c) return Fail(ObjectPath(*b.owner), "field '" + b.where + "': '" + b.path + "' has no " + b.binding->component);
+      if (!c)
+        return Fail(ObjectPath(*b.owner), "field '" + b.where + "': " + QuoteInput(b.path) + " has no component " +
+                                              QuoteInput(b.binding->component));
       if (!HasOperation(*c, b.binding->method))
-        return Fail(ObjectPath(*b.owner), "field '" + b.where + "': " + b.binding->component + " has no operation '" +
-                                              b.binding->method + "'");
+        return Fail(ObjectPath(*b.owner), "field '" + b.where + "': " + b.binding->component + " has no operation " +
+                                              QuoteInput(b.binding->method));
       b.binding->target = target;
     }
     return CheckNeeds();

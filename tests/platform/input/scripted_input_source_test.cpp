@@ -189,6 +189,9 @@ TEST(ScriptedInputSourceTest, JsonErrorsNameTheEventAndTheProblem) {
        "event 0: \"button\" must be 0 to 4"},
       {R"({"events": [{"frame": 0, "kind": "fingerUp", "finger": "one", "position": [1, 2]}]})",
        "event 0: \"finger\" must be"},
+      {R"({"events": [{"frame": 36001, "kind": "keyDown", "key": "d"}]})",
+       "event 0: needs \"frame\" as a whole number from 0 to 36000"},
+      {R"({"events": [{"frame": 2147483647, "kind": "keyDown", "key": "d"}]})", "event 0: needs \"frame\""},
       // Numbers that parse but are no place: a world point of 1e37 reached
       // the physics as infinity.
       {R"({"events": [{"frame": 0, "kind": "fingerDown", "position": [1e37, 0], "space": "world"}]})",
@@ -209,14 +212,28 @@ TEST(ScriptedInputSourceTest, JsonErrorsNameTheEventAndTheProblem) {
   }
 }
 
-TEST(ScriptedInputSourceTest, JsonTakesPositionsToTheEdgeOfTheWorldAndOfTheScreenRange) {
+TEST(ScriptedInputSourceTest, JsonTakesPositionsAndFramesToTheirLimits) {
   std::string error;
   const auto read = ScriptedInputSource::FromJson(
       R"({"events": [{"frame": 0, "kind": "fingerDown", "position": [-100000, 100000], "space": "world"},
-                     {"frame": 1, "kind": "fingerUp", "position": [16777216, -16777216]}]})",
+                     {"frame": 36000, "kind": "fingerUp", "position": [16777216, -16777216]}]})",
       error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(read->events().size(), 2u);
+}
+
+TEST(ScriptedInputSourceTest, JsonErrorsCutTheInputTheyQuote) {
+  const std::string huge(1 << 20, 'k');
+  for (const std::string& json : {
+           R"({"events": [{"frame": 0, "kind": ")" + huge + R"("}]})",
+           R"({"events": [{"frame": 0, "kind": "keyDown", "key": ")" + huge + R"("}]})",
+           R"({"events": [{"frame": 0, "kind": "keyDown", "key": "d", ")" + huge + R"(": 1}]})",
+       }) {
+    std::string error;
+    EXPECT_FALSE(ScriptedInputSource::FromJson(json, error));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+    EXPECT_NE(error.find("(1048576 bytes)"), std::string::npos) << error.substr(0, 300);
+  }
 }
 
 TEST(ScriptedInputSourceTest, JsonDefaultsFingerButtonAndSpace) {

@@ -94,6 +94,27 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithOneErrorAndTheCurrentSceneStays) {
   }
 }
 
+TEST_F(SceneFileTest, ErrorsCutTheInputTheyQuote) {
+  Load(R"({"objects": [{"name": "Before"}]})", "Current");
+  const std::string huge(1 << 20, 'n');
+  const std::string cases[] = {
+      R"({"objects": [{"name": "X", "components": [{"type": ")" + huge + R"("}]}]})",
+      R"({"objects": [{"name": ")" + huge + R"(", "colour": 1}]})",
+      R"({"objects": [{"name": "X", ")" + huge + R"(": 1}]})",
+      R"({"objects": [{"name": "X", "tag": ")" + huge + R"("}]})",
+      R"({"objects": [{"name": "X", "components": [{"type": "Holder", "outside": ")" + huge + R"("}]}]})",
+      R"({"objects": [], ")" + huge + R"(": 1})",
+  };
+  for (const std::string& json : cases) {
+    engine.log().StartCapture();
+    EXPECT_FALSE(engine.scenes().LoadNowFromJson("Bad", json));
+    ASSERT_EQ(engine.log().Captured().size(), 1u);
+    const std::string& error = engine.log().Captured()[0].text;
+    EXPECT_LT(error.size(), 300u) << error.substr(0, 400);
+    EXPECT_THAT(error, HasSubstr("(1048576 bytes)"));
+  }
+}
+
 // Deeper nesting would run the recursive steps of loading out of stack.
 std::string Nested(int levels) {
   std::string json = R"({"objects": [)";
