@@ -59,7 +59,8 @@ std::string OutOfRange(const AdConfig& config) {
     if (id->empty() || id->size() > kMaxTextBytes)
       return std::string(key) + " must have 1 to " + std::to_string(kMaxTextBytes) + " bytes";
   if (config.houseAds.size() > kMaxHouseAds)
-    return "houseAds holds " + std::to_string(config.houseAds.size()) + " ads, more than " + std::to_string(kMaxHouseAds);
+    return "houseAds holds " + std::to_string(config.houseAds.size()) + " ads, more than " +
+           std::to_string(kMaxHouseAds);
   for (const HouseAd& ad : config.houseAds)
     if (ad.sprite.size() > kMaxTextBytes || ad.tip.size() > kMaxTextBytes)
       return "a house ad's sprite or tip has more than " + std::to_string(kMaxTextBytes) + " bytes";

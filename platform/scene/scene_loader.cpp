@@ -62,8 +62,8 @@ std::string NestingError(const json& root) {
     const Item item = stack.back();
     stack.pop_back();
     if (item.depth > kMaxNesting && item.value->is_structured()) {
-      return "object " + QuoteInput(NameOf(*item.object)) + ": field " + QuoteInput(*item.field) + ": nested deeper than " +
-             std::to_string(kMaxNesting) + " levels";
+      return "object " + QuoteInput(NameOf(*item.object)) + ": field " + QuoteInput(*item.field) +
+             ": nested deeper than " + std::to_string(kMaxNesting) + " levels";
     }
     if (item.value->is_object()) {
       const json* object = NameOf(*item.value) != "?" ? item.value : item.object;
@@ -177,16 +177,16 @@ bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int obje
     const std::string path = assetsDir + "/scenes/prefabs/" + name + ".json";
     std::string text;
     if (!ReadText(path, text)) {
-      error = "prefab " + QuoteInput(name) + " not found";
+      error = "prefab '" + name + "' not found";
       return false;
     }
     json base = json::parse(text, nullptr, false);
     if (base.is_discarded() || !base.is_object()) {
-      error = "prefab " + QuoteInput(name) + " is not a JSON object";
+      error = "prefab '" + name + "' is not a JSON object";
       return false;
     }
     if (const std::string deep = NestingError(base); !deep.empty()) {
-      error = "prefab " + QuoteInput(name) + ": " + deep;
+      error = "prefab '" + name + "': " + deep;
       return false;
     }
     json over = node;
@@ -558,7 +558,8 @@ struct SceneBuilder::Impl {
         component->Fields(reader);
         if (!reader.error.empty()) return Fail(path, type + " " + reader.error);
         for (auto& [key, value] : c.items())
-          if (key != "type" && !reader.seen.contains(key)) return Fail(path, type + " unknown field " + QuoteInput(key));
+          if (key != "type" && !reader.seen.contains(key))
+            return Fail(path, type + " unknown field " + QuoteInput(key));
       }
     }
     if (node.contains("children")) {
@@ -593,7 +594,8 @@ struct SceneBuilder::Impl {
       GameObject* target = Resolve(r.path, r.owner);
       if (!target) return Fail(ObjectPath(*r.owner), "field '" + r.where + "': no object at " + QuoteInput(r.path));
       if (!r.ref->BindTo(target))
-        return Fail(ObjectPath(*r.owner), "field '" + r.where + "': " + QuoteInput(r.path) + " has no " + r.ref->TargetTypeName());
+        return Fail(ObjectPath(*r.owner),
+                    "field '" + r.where + "': " + QuoteInput(r.path) + " has no " + r.ref->TargetTypeName());
     }
     for (const PendingBinding& b : bindings) {
       GameObject* target = Resolve(b.path, b.owner);

@@ -166,7 +166,8 @@ std::string Nodes(int count, const std::string& prefab = "") {
   std::string out;
   for (int i = 0; i < count; ++i) {
     out += i ? ", " : "";
-    out += R"({"name": "O)" + std::to_string(i) + "\"" + (prefab.empty() ? "" : R"(, "prefab": ")" + prefab + "\"") + "}";
+    out += R"({"name": "O)" + std::to_string(i) + "\"";
+    out += (prefab.empty() ? "" : R"(, "prefab": ")" + prefab + "\"") + "}";
   }
   return out;
 }
