@@ -1,6 +1,21 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/coordinate_limits.h"
+
 namespace ideora {
+namespace {
+
+// Touches become world points here, so whatever the camera (an authored
+// size of 1e36, a touch far off the window) the point stays in the world
+// instead of reaching the physics as infinity or NaN.
+float IntoWorld(float coordinate) {
+  return std::isnan(coordinate) ? 0 : std::clamp(coordinate, -kWorldExtent, kWorldExtent);
+}
+
+}  // namespace
 
 Rect OrthoCamera::PixelRect() const {
   const float w = static_cast<float>(pixelWidth), h = static_cast<float>(pixelHeight);
@@ -32,7 +47,7 @@ Vec3 OrthoCamera::ViewportToScreenPoint(Vec3 v) const {
 
 Vec3 OrthoCamera::ViewportToWorldPoint(Vec3 v) const {
   const float halfHeight = orthographicSize, halfWidth = orthographicSize * Aspect();
-  return {position.x + (2 * v.x - 1) * halfWidth, position.y + (2 * v.y - 1) * halfHeight,
+  return {IntoWorld(position.x + (2 * v.x - 1) * halfWidth), IntoWorld(position.y + (2 * v.y - 1) * halfHeight),
           position.z + v.z};
 }
 

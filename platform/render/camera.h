@@ -27,6 +27,9 @@ struct OrthoCamera {
   // Screen pixels per world unit, the same on both axes.
   float PixelsPerUnit() const;
 
+  // A world point made from a screen or viewport point lies within
+  // kWorldExtent of the origin (coordinate_limits.h): past the world's edge
+  // it is put on the edge.
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/core/coordinate_limits.h"
+
 namespace ideora {
 namespace {
 
@@ -94,6 +96,22 @@ TEST(OrthoCamera, PixelsPerUnitMatchesTheConversions) {
   const Vec3 a = cam.WorldToScreenPoint({0, 0, 0}), b = cam.WorldToScreenPoint({1, 1, 0});
   EXPECT_NEAR(b.x - a.x, cam.PixelsPerUnit(), kTol);
   EXPECT_NEAR(b.y - a.y, cam.PixelsPerUnit(), kTol);
+}
+
+TEST(OrthoCamera, APointMadeFromTheScreenStaysInTheWorld) {
+  // An authored camera can be any finite size; a touch far off the window
+  // then made infinity and NaN, which the physics aborts on.
+  struct Case {
+    float size;
+    Vec3 screen;
+  };
+  for (const Case& c : {Case{1e36f, {1.6e7f, -1.6e7f, 0}}, Case{3e38f, {360, 640, 0}}, Case{3e38f, {0, 0, 0}},
+                        Case{5, {1.6e7f, 1.6e7f, 0}}}) {
+    OrthoCamera huge = Portrait();
+    huge.orthographicSize = c.size;
+    const Vec3 world = huge.ScreenToWorldPoint(c.screen);
+    EXPECT_TRUE(InsideWorld(world.xy())) << c.size << ": " << world.x << ", " << world.y;
+  }
 }
 
 TEST(OrthoCamera, AScreenWithNoAreaKeepsEveryConversionFinite) {
