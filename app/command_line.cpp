@@ -1,15 +1,26 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+
+#include "app/number_option.h"
+#include "platform/core/quote_input.h"
 
 namespace ideora {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+// The largest frame either side of --size: more than any screen, and an
+// offscreen frame of it still fits in memory.
+constexpr long long kMaxFrameSide = 8192;
+// Frame times below this never add up to a physics step in any sane run.
+constexpr float kMinFrameSeconds = 0.0001f;
+
+std::optional<float> ParseSeconds(const std::string& text) {
+  float value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -20,7 +31,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     const std::string& a = args[i];
     auto value = [&]() -> const std::string* {
       if (i + 1 >= args.size()) {
-        error = a + " needs a value";
+        error = QuoteInput(a) + " needs a value";
         return nullptr;
       }
       return &args[++i];
@@ -41,16 +52,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     } else if (a == "--frames") {
       const std::string* v = value();
       if (!v) return std::nullopt;
-      if (!ParseNumber(*v, cl.frames) || cl.frames < 0) { error = "--frames takes a whole number"; return std::nullopt; }
+      const auto frames = ParseWholeNumber(*v, 0, LLONG_MAX);
+      if (!frames) { error = "--frames takes a whole number"; return std::nullopt; }
+      cl.frames = *frames;
     } else if (a == "--dt") {
       const std::string* v = value();
       if (!v) return std::nullopt;
-      float dt = 0;
-      if (!ParseNumber(*v, dt) || !std::isfinite(dt) || dt <= 0 || dt > 1) {
-        error = "--dt takes seconds, more than 0 and at most 1";
+      const auto dt = ParseSeconds(*v);
+      if (!dt || *dt < kMinFrameSeconds || *dt > 1) {
+        error = "--dt takes seconds, from 0.0001 to 1";
         return std::nullopt;
       }
-      cl.dt = dt;
+      cl.dt = *dt;
     } else if (a == "--screenshot") {
       const std::string* v = value();
       if (!v) return std::nullopt;
@@ -63,15 +76,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       const std::string* v = value();
       if (!v) return std::nullopt;
       const size_t x = v->find('x');
-      if (x == std::string::npos || !ParseNumber(v->substr(0, x), cl.width) ||
-          !ParseNumber(v->substr(x + 1), cl.height) || cl.width <= 0 || cl.height <= 0 || cl.width > 8192 ||
-          cl.height > 8192) {
-        error = "--size takes WIDTHxHEIGHT in pixels";
+      const auto width = x == std::string::npos ? std::nullopt : ParseWholeNumber(v->substr(0, x), 1, kMaxFrameSide);
+      const auto height = x == std::string::npos ? std::nullopt : ParseWholeNumber(v->substr(x + 1), 1, kMaxFrameSide);
+      if (!width || !height) {
+        error = "--size takes WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxFrameSide);
         return std::nullopt;
       }
+      cl.width = static_cast<int>(*width);
+      cl.height = static_cast<int>(*height);
       cl.sizeGiven = true;
     } else {
-      error = "unknown option " + a;
+      error = "unknown option " + QuoteInput(a);
       return std::nullopt;
     }
   }

@@ -11,6 +11,7 @@
 #include "game/screens/back_key.h"
 #include "game/text/language.h"
 #include "platform/audio/audio.h"
+#include "platform/core/quote_input.h"
 #include "platform/files/paths.h"
 #include "platform/files/window_size_file.h"
 #include "platform/input/scripted_input_source.h"
@@ -130,7 +131,7 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
   });
 
   if (!engine.scenes().LoadNow(options.scene)) {
-    error = "the first scene '" + options.scene + "' could not be loaded";
+    error = "the first scene " + QuoteInput(options.scene) + " could not be loaded";
     return nullptr;
   }
   return app;

@@ -72,8 +72,7 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
   out.lineLevel = static_cast<bool>(lineController);
   if (GameObject* mouse = engine.scene().Find("Mouse")) out.protagonist = mouse->transform().position().xy();
   long long frame = 0;
-  long long lastScriptFrame = 0;
-  while (!player.finished(static_cast<int>(lastScriptFrame))) ++lastScriptFrame;
+  const long long lastScriptFrame = player.events().empty() ? 0 : player.events().back().frame;
   const double settle = out.lineLevel ? options.lineSettleSeconds : options.settleSeconds;
   const long long limit = lastScriptFrame + static_cast<long long>(settle / options.dt);
   for (; frame <= limit; ++frame) {

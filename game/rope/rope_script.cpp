@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/quote_input.h"
 #include "platform/input/key.h"
 #include "platform/physics3d/ball_socket_joint3d.h"
 #include "platform/physics3d/rigidbody3d.h"
@@ -56,7 +57,7 @@ void RopeScript::BuildRope() {
   line = gameObject().GetComponent<LineRenderer>();
   GameObject* far = target.get();
   Log& log = engine().log();
-  const std::string who = "RopeScript on '" + gameObject().name() + "'";
+  const std::string who = "RopeScript on " + QuoteInput(gameObject().name());
   if (!far) {
     log.Error(who + ": no target, no rope built");
     return;

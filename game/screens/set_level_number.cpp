@@ -4,6 +4,7 @@
 
 #include "game/screens/level_not_opened.h"
 #include "game/state/settings.h"
+#include "platform/core/quote_input.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -39,7 +40,7 @@ void setLevelNumber::startLevel() {
   int n = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), n);
   if (error != std::errc() || end != number.data() + number.size()) {
-    engine().log().Error("'" + gameObject().name() + "' names no level");
+    engine().log().Error(QuoteInput(gameObject().name()) + " names no level");
     return;
   }
   if (const std::string why = engine().scenes().CannotLoad("Level" + number); !why.empty()) {

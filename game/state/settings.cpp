@@ -4,6 +4,7 @@
 
 #include "game/text/goal_messages.h"
 #include "game/text/wording_table.h"
+#include "platform/core/quote_input.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/paths.h"
 #include "platform/scene/engine.h"
@@ -58,7 +59,7 @@ void Settings::Awake() {
     std::int32_t level = 0;
     const auto [end, error] = std::from_chars(first, scene.data() + scene.size(), level);
     if (error == std::errc() && end == scene.data() + scene.size()) SelectedLevel = level;
-    else engine().log().Info("Scene '" + scene + "' carries no level number");
+    else engine().log().Info("Scene " + QuoteInput(scene) + " carries no level number");
   }
   Load();
 }

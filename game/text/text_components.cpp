@@ -1,6 +1,7 @@
 #include "game/text/text_components.h"
 
 #include "game/state/settings.h"
+#include "platform/core/quote_input.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
 
@@ -13,7 +14,7 @@ void TableLabel::Start() {
   if (!label) return;
   const std::optional<std::string> text = Lookup(MsgIndex);
   if (!text) {
-    engine().log().Error(std::string(TypeName()) + " on '" + gameObject().name() + "': no row " +
+    engine().log().Error(std::string(TypeName()) + " on " + QuoteInput(gameObject().name()) + ": no row " +
                          std::to_string(MsgIndex));
     return;
   }

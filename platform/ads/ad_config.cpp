@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
 
+#include "platform/core/quote_input.h"
 #include "platform/files/file_ops.h"
 
 namespace ideora {
@@ -30,6 +33,55 @@ LocalizedText TextOf(const nlohmann::json& j, const std::string& what) {
 
 // The slow mode's loads: long enough to tap Next before one finishes.
 constexpr double kSlowLoadSeconds = 6.0;
+
+// What a file may set. A number that merely parses is not enough: a video
+// of 1e300 seconds overflows its countdown, and a close button that comes
+// after a day keeps the player behind the interstitial for good.
+struct SecondsRange {
+  const char* key;
+  double AdConfig::*member;
+  double min, max;
+};
+constexpr SecondsRange kSecondsRanges[] = {
+    {"loadDelaySeconds", &AdConfig::loadDelaySeconds, 0, 30},
+    {"closeButtonDelaySeconds", &AdConfig::closeButtonDelaySeconds, 0, 10},
+    {"videoSeconds", &AdConfig::videoSeconds, 1, 60},
+};
+// Identifiers, sprite names and tips are short texts; a tip is drawn in one box.
+constexpr std::size_t kMaxTextBytes = 200;
+constexpr std::size_t kMaxHouseAds = 64;
+
+std::string Seconds(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// Empty when every setting is within its range, else what is not.
+std::string OutOfRange(const AdConfig& config) {
+  for (const SecondsRange& range : kSecondsRanges) {
+    const double value = config.*range.member;
+    if (!(value >= range.min && value <= range.max))
+      return std::string(range.key) + " " + Seconds(value) + " is outside " + Seconds(range.min) + " to " +
+             Seconds(range.max) + " seconds";
+  }
+  const std::pair<const char*, const std::string*> ids[] = {{"bannerUnitId", &config.bannerUnitId},
+                                                            {"interstitialUnitId", &config.interstitialUnitId},
+                                                            {"rewardedPlacement", &config.rewardedPlacement}};
+  for (const auto& [key, id] : ids)
+    if (id->empty() || id->size() > kMaxTextBytes)
+      return std::string(key) + " must have 1 to " + std::to_string(kMaxTextBytes) + " bytes";
+  if (config.houseAds.size() > kMaxHouseAds)
+    return "houseAds holds " + std::to_string(config.houseAds.size()) + " ads, more than " +
+           std::to_string(kMaxHouseAds);
+  for (const HouseAd& ad : config.houseAds)
+    if (ad.sprite.size() > kMaxTextBytes || ad.tip.longestBytes() > kMaxTextBytes)
+      return "a house ad's sprite or tip has more than " + std::to_string(kMaxTextBytes) + " bytes";
+  for (const auto& [key, text] : {std::pair{"adTag", &config.adTag}, std::pair{"skipButton", &config.skipButton}})
+    if (text->longestBytes() > kMaxTextBytes)
+      return std::string(key) + " has more than " + std::to_string(kMaxTextBytes) + " bytes";
+  return "";
+}
 
 }  // namespace
 
@@ -69,10 +121,9 @@ AdConfig ReadAdConfig(const std::string& path, std::string* problem) {
     if (j.contains("skipButton")) read.skipButton = TextOf(j.at("skipButton"), "skipButton");
     const std::string fill = j.value("fill", std::string("always"));
     const std::optional<AdFill> parsed = ParseFill(fill);
-    if (!parsed) throw std::invalid_argument("fill '" + fill + "' is none of always, never, every other");
+    if (!parsed) throw std::invalid_argument("fill " + QuoteInput(fill) + " is none of always, never, every other");
     read.fill = *parsed;
-    if (read.loadDelaySeconds < 0 || read.closeButtonDelaySeconds < 0 || read.videoSeconds <= 0)
-      throw std::invalid_argument("delays must not be negative and videoSeconds must be positive");
+    if (const std::string why = OutOfRange(read); !why.empty()) throw std::invalid_argument(why);
   } catch (const std::exception& e) {
     if (problem) *problem = "ad config " + path + ": " + e.what() + "; default ads";
     return config;
@@ -104,7 +155,7 @@ AdConfig LoadAdConfig(const std::string& assetsDir, std::string* problem) {
   AdConfig config = ReadAdConfig(assetsDir + "/ads.json", problem);
   if (const char* mode = std::getenv("IDEORA_ADS"); mode && *mode) {
     if (!ApplyAdMode(config, mode) && problem)
-      *problem = std::string("IDEORA_ADS=") + mode + " is none of off, instant, slow, fail; ignored";
+      *problem = "IDEORA_ADS=" + QuoteInput(mode) + " is none of off, instant, slow, fail; ignored";
   }
   return config;
 }

@@ -35,9 +35,12 @@ struct AdConfig {
 };
 
 // Reads `path` (missing keys keep their defaults). A missing file gives the
-// defaults; a broken one gives them too and sets `problem`. A text (a tip,
-// "adTag", "skipButton") is either one string for every language or an
-// object of language tag to string: {"en": "AD", "fr": "PUB"}.
+// defaults; a broken one, or one with a setting outside its range (delays of
+// 0 to 30 s for a load and 0 to 10 s for the close button, a video of 1 to
+// 60 s, texts of at most 200 bytes, at most 64 house ads), gives them too and
+// sets `problem` to one line saying so. A text (a tip, "adTag", "skipButton")
+// is either one string for every language or an object of language tag to
+// string: {"en": "AD", "fr": "PUB"}.
 AdConfig ReadAdConfig(const std::string& path, std::string* problem);
 
 // Applies one IDEORA_ADS value: off, instant, slow or fail. False for

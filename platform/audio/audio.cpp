@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/files/file_ops.h"
+#include "platform/core/quote_input.h"
 #include "platform/files/paths.h"
 
 namespace ideora {
@@ -98,7 +99,7 @@ const AudioClip* Audio::Clip(const std::string& name) {
       }
       break;
     }
-    if (!exists) log_.Error("Sound clip '" + name + "' not found in " + folders[0] + " or " + folders[1]);
+    if (!exists) log_.Error("Sound clip " + QuoteInput(name) + " not found in " + folders[0] + " or " + folders[1]);
     found = clips_.emplace(name, std::move(clip)).first;
   }
   return found->second && found->second->chunk ? found->second.get() : nullptr;

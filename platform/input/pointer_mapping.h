@@ -7,7 +7,12 @@
 //   screen too (not while the real left button is held; a cancelled touch
 //   releases nothing);
 // - device fingers get the game's finger ids: the smallest id that no held
-//   touch has, so the mouse alone is always finger 0.
+//   touch has, so the mouse alone is always finger 0;
+// - a position that is no place on any screen (not finite, or past
+//   kScreenExtent: a broken device, a script's world point far outside the
+//   world) is refused: a press there presses nothing, and its drag and
+//   release go nowhere; a move there is dropped; a lift there still lifts,
+//   where the touch last was.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -40,14 +45,17 @@ class PointerMapping {
   struct HeldTouch {
     std::optional<DeviceFinger> finger;  // none for the mouse
     int fingerId = 0;
+    Vec2 at;  // the last position taken
   };
   using HeldList = std::vector<HeldTouch>;
 
   HeldList::iterator Find(const std::optional<DeviceFinger>& finger);
   int FreeFingerId() const;
-  int Press(const std::optional<DeviceFinger>& finger);
+  int Press(const std::optional<DeviceFinger>& finger, Vec2 at);
 
   HeldList held_;  // oldest first, the order in which Input lists them
+  Vec2 mouseAt_;   // the last mouse position taken
+  unsigned refusedButtons_ = 0;  // buttons pressed at no place: their releases go nowhere
 };
 
 }  // namespace ideora

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/files/file_ops.h"
+#include "platform/core/coordinate_limits.h"
+#include "platform/core/quote_input.h"
 #include "platform/input/scripted_input_source.h"
 
 namespace ideora {
@@ -61,6 +63,8 @@ std::optional<int> AsInt(const Json& j) {
   return static_cast<int>(value);
 }
 
+std::string Whole(float limit) { return std::to_string(static_cast<long long>(limit)); }
+
 // Reads one event; an empty string on success, else what is wrong with it.
 std::string EventFromJson(const Json& j, ScriptedEvent& e) {
   if (!j.is_object()) return "not an object";
@@ -68,18 +72,20 @@ std::string EventFromJson(const Json& j, ScriptedEvent& e) {
   if (kindIt == j.end() || !kindIt->is_string()) return "needs \"kind\" as a string";
   const std::string& kindName = kindIt->get_ref<const std::string&>();
   const auto info = std::find_if(kKinds.begin(), kKinds.end(), [&](const KindInfo& k) { return k.name == kindName; });
-  if (info == kKinds.end()) return "unknown kind '" + kindName + "'";
+  if (info == kKinds.end()) return "unknown kind " + QuoteInput(kindName);
   e.kind = info->kind;
 
   for (const auto& [key, value] : j.items()) {
     const bool known = key == "frame" || key == "kind" || (key == "finger" && info->hasFinger) ||
                        (key == "button" && info->hasButton) || (key == "key" && info->hasKey) ||
                        ((key == "position" || key == "space") && info->hasPosition);
-    if (!known) return "unknown key '" + key + "' for kind '" + kindName + "'";
+    if (!known) return "unknown key " + QuoteInput(key) + " for kind " + QuoteInput(kindName);
   }
 
   const auto frame = j.contains("frame") ? AsInt(j["frame"]) : std::nullopt;
-  if (!frame || *frame < 0) return "needs \"frame\" as a whole number from 0";
+  if (!frame || *frame < 0 || *frame > ScriptedInputSource::kMaxFileFrame)
+    return "needs \"frame\" as a whole number from 0 to " + std::to_string(ScriptedInputSource::kMaxFileFrame) +
+           " (ten minutes at 60 frames a second)";
   e.frame = *frame;
 
   if (j.contains("finger")) {
@@ -98,7 +104,7 @@ std::string EventFromJson(const Json& j, ScriptedEvent& e) {
     const auto key = j.find("key");
     if (key == j.end() || !key->is_string()) return "needs \"key\" as a string";
     const auto parsed = KeyFromName(key->get_ref<const std::string&>());
-    if (!parsed) return "unknown key name '" + key->get<std::string>() + "'";
+    if (!parsed) return "unknown key name " + QuoteInput(key->get_ref<const std::string&>());
     e.key = *parsed;
   }
   if (info->hasPosition) {
@@ -115,6 +121,10 @@ std::string EventFromJson(const Json& j, ScriptedEvent& e) {
         return "\"space\" must be \"screen\" or \"world\"";
       }
     }
+    if (e.space == PositionSpace::World && !InsideWorld(e.position))
+      return "\"position\" lies outside the world (at most " + Whole(kWorldExtent) + " units from the origin each way)";
+    if (e.space == PositionSpace::Screen && !InsideScreenRange(e.position))
+      return "\"position\" lies off any screen (at most " + Whole(kScreenExtent) + " pixels from the origin each way)";
   }
   return {};
 }

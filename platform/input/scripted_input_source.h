@@ -17,7 +17,10 @@
 //     {"frame": 9, "kind": "keyDown", "key": "d"} ] }
 // Kinds: fingerDown, fingerMove, fingerUp, fingerCancel (no position),
 // mouseMove, mouseButtonDown, mouseButtonUp, keyDown, keyUp. "finger" and
-// "button" default to 0, "space" to "screen".
+// "button" default to 0, "space" to "screen". A world position lies within
+// kWorldExtent of the origin, a screen position within kScreenExtent
+// (coordinate_limits.h), and a frame is at most kMaxFileFrame; a file with
+// one further out is refused.
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +57,10 @@ using WorldToScreen = std::function<Vec2(Vec2 world)>;
 
 class ScriptedInputSource {
  public:
+  // The last frame a file may ask for: ten minutes at 60 frames a second. A
+  // replay runs until its last event, so an event at frame 2^31 - 1 ran for ever.
+  static constexpr int kMaxFileFrame = 36000;
+
   // Events of one frame play in the order they were added. Throws
   // std::invalid_argument for a negative frame.
   void Add(const ScriptedEvent& event);

@@ -1,6 +1,21 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/coordinate_limits.h"
+
 namespace ideora {
+namespace {
+
+// Touches become world points here, so whatever the camera (an authored
+// size of 1e36, a touch far off the window) the point stays in the world
+// instead of reaching the physics as infinity or NaN.
+float IntoWorld(float coordinate) {
+  return std::isnan(coordinate) ? 0 : std::clamp(coordinate, -kWorldExtent, kWorldExtent);
+}
+
+}  // namespace
 
 Rect OrthoCamera::PixelRect() const {
   const float w = static_cast<float>(pixelWidth), h = static_cast<float>(pixelHeight);
@@ -19,6 +34,9 @@ float OrthoCamera::PixelsPerUnit() const {
 
 Vec3 OrthoCamera::ScreenToViewportPoint(Vec3 screen) const {
   const Rect r = PixelRect();
+  // A screen of no area (a minimised window) has one point, its middle: a
+  // touch there must not become NaN on its way to the physics.
+  if (r.width <= 0 || r.height <= 0) return {0.5f, 0.5f, screen.z};
   return {(screen.x - r.x) / r.width, (screen.y - r.y) / r.height, screen.z};
 }
 
@@ -29,7 +47,7 @@ Vec3 OrthoCamera::ViewportToScreenPoint(Vec3 v) const {
 
 Vec3 OrthoCamera::ViewportToWorldPoint(Vec3 v) const {
   const float halfHeight = orthographicSize, halfWidth = orthographicSize * Aspect();
-  return {position.x + (2 * v.x - 1) * halfWidth, position.y + (2 * v.y - 1) * halfHeight,
+  return {IntoWorld(position.x + (2 * v.x - 1) * halfWidth), IntoWorld(position.y + (2 * v.y - 1) * halfHeight),
           position.z + v.z};
 }
 

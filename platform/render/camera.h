@@ -21,11 +21,15 @@ struct OrthoCamera {
   // The viewport in screen pixels.
   Rect PixelRect() const;
   // Width over height of the drawn area; 1 while the screen has no area
-  // (a minimised window), so conversions stay finite.
+  // (a minimised window), so conversions stay finite. Screen points then all
+  // map to the view's middle.
   float Aspect() const;
   // Screen pixels per world unit, the same on both axes.
   float PixelsPerUnit() const;
 
+  // A world point made from a screen or viewport point lies within
+  // kWorldExtent of the origin (coordinate_limits.h): past the world's edge
+  // it is put on the edge.
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;

@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/files/file_ops.h"
+#include "platform/core/quote_input.h"
 #include "platform/files/paths.h"
 #include "platform/resources/png_header.h"
 
@@ -31,7 +32,7 @@ SpriteStore::Entry& SpriteStore::Lookup(std::string_view name) {
   if (auto it = entries_.find(name); it != entries_.end()) return it->second;
   Entry& entry = entries_[std::string(name)];
   if (!IsPlainName(name)) {
-    log_.Error("sprite '" + std::string(name) + "': not a plain name");
+    log_.Error("sprite " + QuoteInput(name) + ": not a plain name");
     return entry;
   }
   for (const std::string& folder : folders_) {
@@ -39,14 +40,14 @@ SpriteStore::Entry& SpriteStore::Lookup(std::string_view name) {
     if (!FileExists(path)) continue;
     const auto size = ReadPngSize(path);
     if (!size) {
-      log_.Error("sprite '" + std::string(name) + "': " + path + " is not a PNG file");
+      log_.Error("sprite " + QuoteInput(name) + ": " + path + " is not a PNG file");
       return entry;
     }
     entry.found = true;
     entry.sprite = {path, size->width, size->height};
     return entry;
   }
-  log_.Error("sprite '" + std::string(name) + "' not found in " + Joined(folders_));
+  log_.Error("sprite " + QuoteInput(name) + " not found in " + Joined(folders_));
   return entry;
 }
 
@@ -73,7 +74,7 @@ SDL_Texture* SpriteStore::Texture(std::string_view name, SDL_Renderer* renderer)
   }
   if (!entry.texture) {
     entry.decodeFailed = true;
-    log_.Error("sprite '" + std::string(name) + "': cannot decode " + entry.sprite.path + ": " + SDL_GetError());
+    log_.Error("sprite " + QuoteInput(name) + ": cannot decode " + entry.sprite.path + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

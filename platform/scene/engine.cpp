@@ -2,6 +2,7 @@
 
 #include "platform/ads/local_ad_network.h"
 #include "platform/audio/audio.h"
+#include "platform/core/quote_input.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics3d/physics3d.h"
@@ -13,7 +14,7 @@
 namespace ideora {
 
 void ReportComponentFailure(Log& log, const Component& where, const char* what) {
-  log.Error(std::string(where.TypeName()) + " on '" + where.gameObject().name() + "' failed: " + what);
+  log.Error(std::string(where.TypeName()) + " on " + QuoteInput(where.gameObject().name()) + " failed: " + what);
 }
 
 Engine::Engine(const ComponentRegistry& registry, EngineOptions options)

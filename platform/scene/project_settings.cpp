@@ -1,9 +1,12 @@
 #include "platform/scene/project_settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "platform/files/file_ops.h"
+
+#include "platform/core/quote_input.h"
 
 namespace ideora {
 
@@ -43,8 +46,10 @@ std::optional<ProjectSettings> ProjectSettings::Parse(std::string_view text, std
   try {
     if (j.contains("layers")) {
       for (auto& [key, value] : j["layers"].items()) {
-        const int index = std::stoi(key);
-        if (index < 0 || index > 31) throw std::runtime_error("layer index out of range: " + key);
+        int index = -1;
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+        if (ec != std::errc() || end != key.data() + key.size() || index < 0 || index > 31)
+          throw std::runtime_error("layer index " + QuoteInput(key) + " is not 0 to 31");
         s.layers[index] = value.get<std::string>();
       }
     }

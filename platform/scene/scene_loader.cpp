@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/core/quote_input.h"
 #include "platform/files/file_ops.h"
 #include "platform/scene/binding.h"
 #include "platform/scene/scene.h"
@@ -29,6 +30,10 @@ constexpr int kMaxPrefabDepth = 8;
 // 14 values and 5 objects deep.
 constexpr int kMaxNesting = 64;
 constexpr int kMaxObjectDepth = 24;
+// Objects one file may make, prefabs and their nesting expanded. The largest
+// shipped scene (Start, with its 40 level buttons) makes 222; a prefab of
+// 10 000 bodies crashed the broad phase and 2 000 took minutes to step.
+constexpr int kMaxObjects = 1000;
 
 const char* const kOutOfFloatRange = "number out of range for a float";
 
@@ -56,8 +61,8 @@ std::string NestingError(const json& root) {
     const Item item = stack.back();
     stack.pop_back();
     if (item.depth > kMaxNesting && item.value->is_structured()) {
-      return "object '" + NameOf(*item.object) + "': field '" + *item.field + "': nested deeper than " +
-             std::to_string(kMaxNesting) + " levels";
+      return "object " + QuoteInput(NameOf(*item.object)) + ": field " + QuoteInput(*item.field) +
+             ": nested deeper than " + std::to_string(kMaxNesting) + " levels";
     }
     if (item.value->is_object()) {
       const json* object = NameOf(*item.value) != "?" ? item.value : item.object;
@@ -144,9 +149,15 @@ json MergeNodes(const json& base, const json& over) {
   return out;
 }
 
-bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int objectDepth, std::string& error) {
+// `made` counts the objects the file makes so far, this one included.
+bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int objectDepth, int& made,
+                   std::string& error) {
   if (!node.is_object()) {
     error = "an object node must be a JSON object";
+    return false;
+  }
+  if (++made > kMaxObjects) {
+    error = "the file makes more than " + std::to_string(kMaxObjects) + " objects, prefabs counted";
     return false;
   }
   if (objectDepth > kMaxObjectDepth) {
@@ -190,7 +201,7 @@ bool ExpandPrefabs(json& node, const std::string& assetsDir, int depth, int obje
       return false;
     }
     for (auto& child : node["children"])
-      if (!ExpandPrefabs(child, assetsDir, depth, objectDepth + 1, error)) return false;
+      if (!ExpandPrefabs(child, assetsDir, depth, objectDepth + 1, made, error)) return false;
   }
   return true;
 }
@@ -208,7 +219,7 @@ ParsedScenePtr ParseJson(std::string_view text, const std::string& label, const 
   }
   for (auto& [key, value] : root.items()) {
     if (key != "objects") {
-      error = label + ": unknown key '" + key + "'";
+      error = label + ": unknown key " + QuoteInput(key);
       return nullptr;
     }
   }
@@ -216,10 +227,11 @@ ParsedScenePtr ParseJson(std::string_view text, const std::string& label, const 
     error = label + ": " + deep;
     return nullptr;
   }
+  int made = 0;
   for (auto& node : root["objects"]) {
     std::string why;
-    if (!ExpandPrefabs(node, assetsDir, 0, 0, why)) {
-      error = label + ": object '" + NameOf(node) + "': " + why;
+    if (!ExpandPrefabs(node, assetsDir, 0, 0, made, why)) {
+      error = label + ": object " + QuoteInput(NameOf(node)) + ": " + why;
       return nullptr;
     }
   }
@@ -485,7 +497,7 @@ struct SceneBuilder::Impl {
   bool resolved = false;
 
   std::string Fail(const std::string& object, const std::string& why) const {
-    return parsed->file + ": object '" + object + "': " + why;
+    return parsed->file + ": object " + QuoteInput(object) + ": " + why;
   }
 
   std::string BuildOne(const Work& work) {
@@ -497,11 +509,11 @@ struct SceneBuilder::Impl {
     built.push_back(object);  // owned from here, so errors below leave nothing dangling
 
     for (auto& [key, value] : node.items())
-      if (!kObjectKeys.contains(key)) return Fail(path, "unknown field '" + key + "'");
+      if (!kObjectKeys.contains(key)) return Fail(path, "unknown field " + QuoteInput(key));
     try {
       if (node.contains("tag")) {
         const std::string tag = node["tag"].get<std::string>();
-        if (!project.HasTag(tag)) return Fail(path, "field 'tag': unknown tag '" + tag + "'");
+        if (!project.HasTag(tag)) return Fail(path, "field 'tag': unknown tag " + QuoteInput(tag));
         object->SetTag(tag);
       }
       if (node.contains("layer")) {
@@ -542,13 +554,14 @@ struct SceneBuilder::Impl {
           return Fail(path, "field 'components': each needs a \"type\"");
         const std::string type = c["type"].get<std::string>();
         auto component = registry.Create(type);
-        if (!component) return Fail(path, "unknown component '" + type + "'");
+        if (!component) return Fail(path, "unknown component " + QuoteInput(type));
         object->Attach(component);  // not live yet: nothing wakes
         FieldsFromJson reader(c, project, *object, refs, bindings);
         component->Fields(reader);
         if (!reader.error.empty()) return Fail(path, type + " " + reader.error);
         for (auto& [key, value] : c.items())
-          if (key != "type" && !reader.seen.contains(key)) return Fail(path, type + " unknown field '" + key + "'");
+          if (key != "type" && !reader.seen.contains(key))
+            return Fail(path, type + " unknown field " + QuoteInput(key));
       }
     }
     if (node.contains("children")) {
@@ -581,18 +594,21 @@ struct SceneBuilder::Impl {
     for (const auto& o : built) byPath.emplace(ObjectPath(*o), o.get());  // the first of a name wins
     for (const PendingRef& r : refs) {
       GameObject* target = Resolve(r.path, r.owner);
-      if (!target) return Fail(ObjectPath(*r.owner), "field '" + r.where + "': no object at '" + r.path + "'");
+      if (!target) return Fail(ObjectPath(*r.owner), "field '" + r.where + "': no object at " + QuoteInput(r.path));
       if (!r.ref->BindTo(target))
-        return Fail(ObjectPath(*r.owner), "field '" + r.where + "': '" + r.path + "' has no " + r.ref->TargetTypeName());
+        return Fail(ObjectPath(*r.owner),
+                    "field '" + r.where + "': " + QuoteInput(r.path) + " has no " + r.ref->TargetTypeName());
     }
     for (const PendingBinding& b : bindings) {
       GameObject* target = Resolve(b.path, b.owner);
-      if (!target) return Fail(ObjectPath(*b.owner), "field '" + b.where + "': no object at '" + b.path + "'");
+      if (!target) return Fail(ObjectPath(*b.owner), "field '" + b.where + "': no object at " + QuoteInput(b.path));
       Component* c = target->GetComponentByTypeName(b.binding->component);
-      if (!c) return Fail(ObjectPath(*b.owner), "field '" + b.where + "': '" + b.path + "' has no " + b.binding->component);
+      if (!c)
+        return Fail(ObjectPath(*b.owner), "field '" + b.where + "': " + QuoteInput(b.path) + " has no component " +
+                                              QuoteInput(b.binding->component));
       if (!HasOperation(*c, b.binding->method))
-        return Fail(ObjectPath(*b.owner), "field '" + b.where + "': " + b.binding->component + " has no operation '" +
-                                              b.binding->method + "'");
+        return Fail(ObjectPath(*b.owner), "field '" + b.where + "': " + b.binding->component + " has no operation " +
+                                              QuoteInput(b.binding->method));
       b.binding->target = target;
     }
     return CheckNeeds();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 
+#include "platform/core/quote_input.h"
 #include "platform/scene/engine.h"
 
 namespace ideora {
@@ -46,7 +47,7 @@ std::string SceneManager::ScenePath(std::string_view name) const {
 
 std::string SceneManager::CannotLoad(std::string_view name) const {
   if (!IsSceneName(name) || (!engine_.project().scenes.empty() && !engine_.project().HasScene(name)))
-    return "Scene '" + std::string(name) + "' is not in the build";
+    return "Scene " + QuoteInput(name) + " is not in the build";
   std::error_code error;
   if (!std::filesystem::is_regular_file(ScenePath(name), error))
     return ScenePath(name) + ": cannot be read";

@@ -3,6 +3,7 @@
 // and tips): one text per language tag ("en", "zh-Hans", "pt-BR"), picked by
 // the language the game gave SetTextLanguage. The tables themselves are
 // content, never the engine's.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,12 @@ class LocalizedText {
   // whether they join subtags with '-' or '_'.
   const std::string& In(std::string_view language) const;
   bool empty() const { return texts_.empty(); }
+  // The bytes of its longest text, in whichever language.
+  std::size_t longestBytes() const {
+    std::size_t longest = 0;
+    for (const auto& [tag, text] : texts_) longest = std::max(longest, text.size());
+    return longest;
+  }
 
  private:
   const std::string* Exactly(std::string_view language) const;

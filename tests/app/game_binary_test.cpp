@@ -92,6 +92,23 @@ TEST(CommandLine, OptionsAndTheirErrors) {
       {{"--version"}, true},
       {{"--verbose", "--headless"}, true},
       {{"--verbose=yes"}, false},
+      // Numbers that parse in part, or not at all within range.
+      {{"--frames", "1e3"}, false},
+      {{"--frames", "10x"}, false},
+      {{"--frames", "99999999999999999999"}, false},
+      {{"--frames", "0"}, true},
+      {{"--dt", "1e-30"}, false},
+      {{"--dt", "inf"}, false},
+      {{"--dt", "0.0001"}, true},
+      {{"--dt", "1"}, true},
+      {{"--dt", "1.5"}, false},
+      {{"--size", "100x"}, false},
+      {{"--size", "x100"}, false},
+      {{"--size", "100x100x100"}, false},
+      {{"--size", "8192x8192"}, true},
+      {{"--size", "8193x100"}, false},
+      {{"--size", "-100x100"}, false},
+      {{"--size", "99999999999x100"}, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -188,6 +205,31 @@ TEST(GameBinary, TheAdBannerSpeaksTheGamesLanguageAndEnglishForAnyOther) {
   ASSERT_GT(*std::max_element(english.begin(), english.end()), 200) << "the light banner strip shows";
   EXPECT_NE(japanese, english) << "the banner's words are Japanese";
   EXPECT_EQ(dutch, english) << "a language without texts of its own shows the English ones";
+}
+
+TEST(GameBinary, AHostileReplayIsRefusedInOneShortLine) {
+  TempDir data;
+  const struct {
+    std::string events;
+    const char* problem;
+  } cases[] = {
+      // A world point of 1e37 reached Box2D as infinity and aborted the game.
+      {R"({"frame": 1, "kind": "fingerDown", "position": [1e37, 0], "space": "world"})", "lies outside the world"},
+      // A replay runs to its last event: this one would have run for ever.
+      {R"({"frame": 2147483647, "kind": "keyDown", "key": "d"})", "from 0 to 36000"},
+      // Its error once echoed the whole name (a replay under the size limit of one).
+      {R"({"frame": 1, "kind": ")" + std::string(8u << 20, 'k') + R"("})", "unknown kind 'kkkk"},
+  };
+  for (const auto& c : cases) {
+    const std::string replay = data / "replay.json";
+    std::ofstream(replay) << R"({"events": [)" << c.events << "]}";
+    const Finished run = RunGameFor(data.path(), "", "--headless --frames 5 --scene Level1 --replay '" + replay + "'");
+    EXPECT_EQ(run.status, 1) << c.problem;
+    EXPECT_NE(run.output.find(c.problem), std::string::npos) << run.output.substr(0, 300);
+    EXPECT_NE(run.output.find(replay), std::string::npos) << "names the file: " << run.output.substr(0, 300);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output.substr(0, 300);
+    EXPECT_LT(run.output.size(), 400u) << run.output.substr(0, 300);
+  }
 }
 
 TEST(GameBinary, BadOptionsExitWithStatus2) {

@@ -5,15 +5,18 @@
 // scene of the build or the ones named. Besides surviving, it checks after
 // every frame that a level being played is the level selected, and that no
 // level starts already completed. Exit status 1 on a broken rule.
+#include <climits>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/number_option.h"
 #include "app/scratch_data_dir.h"
 #include "game/register_game.h"
 #include "game/state/settings.h"
+#include "platform/core/quote_input.h"
 #include "platform/files/paths.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
@@ -90,6 +93,17 @@ class RandomPlayer {
   Vec2 tapAt_;
 };
 
+constexpr const char* kUsage =
+    "usage: ideora-soak [--frames N] [--seed S] [SCENE...]\n"
+    "  --frames N  frames played from each starting scene, from 1 (default 20000)\n"
+    "  --seed S    seed of the random player, 0 to 4294967295 (default 1)\n"
+    "  SCENE       a scene to start from (default: every scene of the build)\n";
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "ideora-soak: %s\n%s", problem.c_str(), kUsage);
+  return 2;
+}
+
 // The level being played is the selected one, and it does not start solved.
 int CheckRules(Engine& engine, const std::string& previousScene, long long frame) {
   const Settings* settings = Settings::control.get();
@@ -115,12 +129,19 @@ int main(int argc, char** argv) {
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--frames" && i + 1 < argc) framesPerScene = std::atoll(argv[++i]);
-    else if (a == "--seed" && i + 1 < argc) seed = static_cast<unsigned>(std::atoll(argv[++i]));
-    else if (a.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "usage: ideora-soak [--frames N] [--seed S] [SCENE…]\n");
-      return 2;
-    } else scenes.push_back(a);
+    if (a == "--frames") {
+      const auto frames = i + 1 < argc ? ParseWholeNumber(argv[++i], 1, LLONG_MAX) : std::nullopt;
+      if (!frames) return Usage("--frames takes a whole number of frames from 1");
+      framesPerScene = *frames;
+    } else if (a == "--seed") {
+      const auto given = i + 1 < argc ? ParseWholeNumber(argv[++i], 0, UINT32_MAX) : std::nullopt;
+      if (!given) return Usage("--seed takes a whole number from 0 to " + std::to_string(UINT32_MAX));
+      seed = static_cast<unsigned>(*given);
+    } else if (a.rfind("--", 0) == 0) {
+      return Usage("unknown option " + QuoteInput(a));
+    } else {
+      scenes.push_back(a);
+    }
   }
   const std::string assets = ProjectDataPath();
   std::string error;
@@ -140,7 +161,7 @@ int main(int argc, char** argv) {
     RandomPlayer player(engine, seed + static_cast<unsigned>(s));
     engine.SetInputPump([&](Input& input) { player.Feed(input); });
     if (!engine.scenes().LoadNow(scenes[s])) {
-      std::printf("%s: cannot be loaded\n", scenes[s].c_str());
+      std::printf("%s: cannot be loaded\n", QuoteInput(scenes[s]).c_str());
       ++broken;
       continue;
     }

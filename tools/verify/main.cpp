@@ -4,12 +4,18 @@
 // on the protagonist with no line drawn); --variants replays the solution
 // drawn a little off and at other frame rates; --cheap reports which careless
 // strokes solve a level.
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/level_run.h"
+#include "app/number_option.h"
 #include "app/solution_variants.h"
+#include "platform/core/quote_input.h"
 #include "platform/files/paths.h"
 #include "tools/verify/cheap_strokes.h"
 
@@ -20,8 +26,25 @@ using namespace ideora;
 // From this level on, no careless stroke may solve a level.
 constexpr int kFirstLevelWithoutCheapSolutions = 20;
 
-std::string SceneName(const std::string& arg) {
-  return arg.rfind("Level", 0) == 0 ? arg : "Level" + arg;
+constexpr const char* kUsage =
+    "usage: ideora-verify [--stars N] [--check-idle] [--variants] [--cheap] [LEVEL...]\n"
+    "  --stars N     stars a drawing level's solution must earn, 0 to 3 (default 3)\n"
+    "  --check-idle  also fail a level solved untouched or by a single tap\n"
+    "  --variants    also replay each solution drawn a little off and at 30, 120 and 144 frames a second\n"
+    "  --cheap       also list the careless strokes that solve a level\n"
+    "  LEVEL         N or LevelN, a level number from 1 (default: every level with a solution)\n";
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "ideora-verify: %s\n%s", problem.c_str(), kUsage);
+  return 2;
+}
+
+// "7" or "Level7" as the scene "Level7"; nullopt for anything else.
+std::optional<std::string> SceneName(const std::string& arg) {
+  const std::string_view number = arg.rfind("Level", 0) == 0 ? std::string_view(arg).substr(5) : std::string_view(arg);
+  const auto n = ParseWholeNumber(number, 1, INT32_MAX);
+  if (!n) return std::nullopt;
+  return "Level" + std::to_string(*n);
 }
 
 int LevelNumber(const std::string& scene) { return std::atoi(scene.c_str() + 5); }
@@ -125,11 +148,17 @@ int main(int argc, char** argv) {
     if (a == "--check-idle") checkIdle = true;
     else if (a == "--variants") variants = true;
     else if (a == "--cheap") cheap = true;
-    else if (a == "--stars" && i + 1 < argc) requiredStars = std::stoi(argv[++i]);
-    else if (a.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "usage: ideora-verify [--stars N] [--check-idle] [--variants] [--cheap] [LEVEL…]\n");
-      return 2;
-    } else levels.push_back(SceneName(a));
+    else if (a == "--stars") {
+      const auto stars = i + 1 < argc ? ParseWholeNumber(argv[++i], 0, 3) : std::nullopt;
+      if (!stars) return Usage("--stars takes a number of stars from 0 to 3");
+      requiredStars = static_cast<int>(*stars);
+    } else if (a.rfind("--", 0) == 0) {
+      return Usage("unknown option " + QuoteInput(a));
+    } else if (const auto scene = SceneName(a)) {
+      levels.push_back(*scene);
+    } else {
+      return Usage("no level " + QuoteInput(a) + ": a level is N or LevelN, N from 1");
+    }
   }
   if (levels.empty())
     for (int n = 1; n <= 45; ++n)

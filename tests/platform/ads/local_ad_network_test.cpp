@@ -181,6 +181,54 @@ TEST(AdConfig, TheFileIsReadAndABrokenOneFallsBackToTheDefaults) {
   EXPECT_TRUE(problem.empty()) << "no file: the defaults";
 }
 
+TEST(AdConfig, ASettingOutsideItsRangeRefusesTheFileInOneLine) {
+  testing::TempDir dir;
+  const std::string longText(201, 'x');
+  std::string manyAds = R"({"houseAds": [)";
+  for (int i = 0; i < 65; ++i) manyAds += std::string(i ? "," : "") + R"({"tip": "t"})";
+  manyAds += "]}";
+  struct Case {
+    std::string text;
+    const char* named;  // the setting the problem names; null when the file is fine
+  };
+  const Case cases[] = {
+      {R"({"videoSeconds": 1e300})", "videoSeconds"},
+      {R"({"videoSeconds": 0.5})", "videoSeconds"},
+      {R"({"videoSeconds": 61})", "videoSeconds"},
+      {R"({"videoSeconds": 60, "closeButtonDelaySeconds": 10, "loadDelaySeconds": 30})", nullptr},
+      {R"({"videoSeconds": 1, "closeButtonDelaySeconds": 0, "loadDelaySeconds": 0})", nullptr},
+      {R"({"closeButtonDelaySeconds": 1e300})", "closeButtonDelaySeconds"},
+      {R"({"closeButtonDelaySeconds": 10.5})", "closeButtonDelaySeconds"},
+      {R"({"closeButtonDelaySeconds": -0.1})", "closeButtonDelaySeconds"},
+      {R"({"loadDelaySeconds": 1e300})", "loadDelaySeconds"},
+      {R"({"loadDelaySeconds": 31})", "loadDelaySeconds"},
+      {R"({"bannerUnitId": ""})", "bannerUnitId"},
+      {R"({"interstitialUnitId": ")" + longText + "\"}", "interstitialUnitId"},
+      {R"({"rewardedPlacement": ""})", "rewardedPlacement"},
+      {R"({"houseAds": [{"tip": ")" + longText + "\"}]}", "tip"},
+      {R"({"houseAds": [{"sprite": ")" + longText + "\"}]}", "sprite"},
+      {manyAds, "houseAds"},
+  };
+  const AdConfig defaults;
+  for (const Case& c : cases) {
+    std::ofstream(dir / "ads.json") << c.text;
+    std::string problem;
+    const AdConfig config = ReadAdConfig(dir / "ads.json", &problem);
+    if (!c.named) {
+      EXPECT_TRUE(problem.empty()) << c.text << ": " << problem;
+      continue;
+    }
+    EXPECT_NE(problem.find(c.named), std::string::npos) << c.text << ": " << problem;
+    EXPECT_NE(problem.find("default ads"), std::string::npos) << "says what happens now: " << problem;
+    EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+    EXPECT_LT(problem.size(), 300u) << "the file's text is not echoed whole";
+    EXPECT_EQ(config.videoSeconds, defaults.videoSeconds) << c.text;
+    EXPECT_EQ(config.closeButtonDelaySeconds, defaults.closeButtonDelaySeconds) << c.text;
+    EXPECT_EQ(config.loadDelaySeconds, defaults.loadDelaySeconds) << c.text;
+    EXPECT_EQ(config.houseAds.size(), defaults.houseAds.size()) << c.text;
+  }
+}
+
 TEST(AdConfig, ATextIsOneStringForEveryLanguageOrOnePerLanguage) {
   testing::TempDir dir;
   struct Case {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,6 +66,35 @@ TEST(ScriptedInputSourceTest, PlaysLikeAPlayerFrameByFrame) {
        },
        {"0 Began (5,6)", "0 Moved (7,8)", "0 Ended (7,8)"},
        {"down held", "held", "up"}},
+      // A world point far outside the world, or a camera that cannot place
+      // it, reaches the mapping as no place on any screen.
+      {"a press at no place presses nothing, and its drag and lift go nowhere",
+       [](ScriptedInputSource& s) {
+         s.Add(Event(0, K::FingerDown, {std::numeric_limits<float>::infinity(), 0}));
+         s.Add(Event(1, K::FingerMove, {5, 5}));
+         s.Add(Event(2, K::FingerUp, {5, 5}));
+       },
+       {"", "", ""},
+       {"", "", ""}},
+      {"a move to no place is dropped and a lift there lifts where the finger was",
+       [](ScriptedInputSource& s) {
+         s.Add(Event(0, K::FingerDown, {1, 1}));
+         s.Add(Event(1, K::FingerMove, {std::nanf(""), 3}));
+         s.Add(Event(2, K::FingerMove, {2e7f, 3}));
+         s.Add(Event(3, K::FingerUp, {-std::numeric_limits<float>::infinity(), 3}));
+       },
+       {"0 Began (1,1)", "0 Stationary (1,1)", "0 Stationary (1,1)", "0 Ended (1,1)", ""},
+       {"", "", "", "up", ""}},
+      {"the mouse likewise: no press, and no release without its press",
+       [](ScriptedInputSource& s) {
+         s.Add(Event(0, K::MouseButtonDown, {std::nanf(""), 1}));
+         s.Add(Event(1, K::MouseButtonUp, {4, 4}));
+         s.Add(Event(2, K::MouseButtonDown, {5, 6}));
+         s.Add(Event(3, K::MouseMove, {std::numeric_limits<float>::infinity(), 1}));
+         s.Add(Event(4, K::MouseButtonUp, {std::nanf(""), 1}));
+       },
+       {"", "", "0 Began (5,6)", "0 Stationary (5,6)", "0 Ended (5,6)"},
+       {"", "", "down held", "held", "up"}},
       {"a cancelled finger releases nothing",
        [](ScriptedInputSource& s) {
          s.Add(Event(0, K::FingerDown, {1, 1}));
@@ -158,11 +189,50 @@ TEST(ScriptedInputSourceTest, JsonErrorsNameTheEventAndTheProblem) {
        "event 0: \"button\" must be 0 to 4"},
       {R"({"events": [{"frame": 0, "kind": "fingerUp", "finger": "one", "position": [1, 2]}]})",
        "event 0: \"finger\" must be"},
+      {R"({"events": [{"frame": 36001, "kind": "keyDown", "key": "d"}]})",
+       "event 0: needs \"frame\" as a whole number from 0 to 36000"},
+      {R"({"events": [{"frame": 2147483647, "kind": "keyDown", "key": "d"}]})", "event 0: needs \"frame\""},
+      // Numbers that parse but are no place: a world point of 1e37 reached
+      // the physics as infinity.
+      {R"({"events": [{"frame": 0, "kind": "fingerDown", "position": [1e37, 0], "space": "world"}]})",
+       "event 0: \"position\" lies outside the world"},
+      {R"({"events": [{"frame": 0, "kind": "fingerMove", "position": [0, -1e38], "space": "world"}]})",
+       "event 0: \"position\" lies outside the world"},
+      {R"({"events": [{"frame": 0, "kind": "mouseMove", "position": [100000.5, 0], "space": "world"}]})",
+       "event 0: \"position\" lies outside the world"},
+      {R"({"events": [{"frame": 0, "kind": "mouseButtonDown", "position": [0, 3e7]}]})",
+       "event 0: \"position\" lies off any screen"},
+      {R"({"events": [{"frame": 0, "kind": "fingerUp", "position": [-1e38, 0], "space": "screen"}]})",
+       "event 0: \"position\" lies off any screen"},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(ScriptedInputSource::FromJson(c.json, error)) << c.json;
     EXPECT_NE(error.find(c.message), std::string::npos) << c.json << "\ngave: " << error;
+  }
+}
+
+TEST(ScriptedInputSourceTest, JsonTakesPositionsAndFramesToTheirLimits) {
+  std::string error;
+  const auto read = ScriptedInputSource::FromJson(
+      R"({"events": [{"frame": 0, "kind": "fingerDown", "position": [-100000, 100000], "space": "world"},
+                     {"frame": 36000, "kind": "fingerUp", "position": [16777216, -16777216]}]})",
+      error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->events().size(), 2u);
+}
+
+TEST(ScriptedInputSourceTest, JsonErrorsCutTheInputTheyQuote) {
+  const std::string huge(1 << 20, 'k');
+  for (const std::string& json : {
+           R"({"events": [{"frame": 0, "kind": ")" + huge + R"("}]})",
+           R"({"events": [{"frame": 0, "kind": "keyDown", "key": ")" + huge + R"("}]})",
+           R"({"events": [{"frame": 0, "kind": "keyDown", "key": "d", ")" + huge + R"(": 1}]})",
+       }) {
+    std::string error;
+    EXPECT_FALSE(ScriptedInputSource::FromJson(json, error));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+    EXPECT_NE(error.find("(1048576 bytes)"), std::string::npos) << error.substr(0, 300);
   }
 }
 

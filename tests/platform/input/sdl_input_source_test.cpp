@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,10 @@ TEST(SdlInputSourceTest, PositionsCountFromTheFrameAndBarsTakeNoPresses) {
        {{Finger(SDL_FINGERDOWN, 9, 0.05f, 0.5f)}, {Finger(SDL_FINGERMOTION, 9, 0.5f, 0.5f)},
         {Finger(SDL_FINGERUP, 9, 0.5f, 0.5f)}, {Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f)}},
        {"", "", "", "0 Began (80,160)"}},
+      {"a finger that a broken device moves to no place stays where it was",
+       {{Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f)}, {Finger(SDL_FINGERMOTION, 9, std::nanf(""), 0.5f)},
+        {Finger(SDL_FINGERUP, 9, 0.5f, std::numeric_limits<float>::infinity())}},
+       {"0 Began (80,160)", "0 Stationary (80,160)", "0 Ended (80,160)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "platform/core/coordinate_limits.h"
+
 namespace ideora {
 namespace {
 
@@ -94,13 +98,34 @@ TEST(OrthoCamera, PixelsPerUnitMatchesTheConversions) {
   EXPECT_NEAR(b.y - a.y, cam.PixelsPerUnit(), kTol);
 }
 
-TEST(OrthoCamera, AnEmptyScreenKeepsTheAspectFinite) {
-  OrthoCamera minimised = Portrait();
-  minimised.pixelWidth = 0;
-  minimised.pixelHeight = 0;
-  EXPECT_EQ(minimised.Aspect(), 1);
-  const Vec3 world = minimised.ViewportToWorldPoint({1, 1, 0});
-  EXPECT_TRUE(std::isfinite(world.x) && std::isfinite(world.y));
+TEST(OrthoCamera, APointMadeFromTheScreenStaysInTheWorld) {
+  // An authored camera can be any finite size; a touch far off the window
+  // then made infinity and NaN, which the physics aborts on.
+  struct Case {
+    float size;
+    Vec3 screen;
+  };
+  for (const Case& c : {Case{1e36f, {1.6e7f, -1.6e7f, 0}}, Case{3e38f, {360, 640, 0}}, Case{3e38f, {0, 0, 0}},
+                        Case{5, {1.6e7f, 1.6e7f, 0}}}) {
+    OrthoCamera huge = Portrait();
+    huge.orthographicSize = c.size;
+    const Vec3 world = huge.ScreenToWorldPoint(c.screen);
+    EXPECT_TRUE(InsideWorld(world.xy())) << c.size << ": " << world.x << ", " << world.y;
+  }
+}
+
+TEST(OrthoCamera, AScreenWithNoAreaKeepsEveryConversionFinite) {
+  // Minimised, or squashed flat in one direction: a touch still reaches the
+  // game through ScreenToWorldPoint, and the physics aborts on NaN.
+  for (const auto& [width, height] : {std::pair{0, 0}, std::pair{720, 0}, std::pair{0, 1280}}) {
+    OrthoCamera squashed = Portrait();
+    squashed.pixelWidth = width;
+    squashed.pixelHeight = height;
+    EXPECT_EQ(squashed.Aspect(), 1);
+    for (const Vec3 p : {squashed.ViewportToWorldPoint({1, 1, 0}), squashed.ScreenToWorldPoint({10, 20, 0}),
+                         squashed.ScreenToViewportPoint({10, 20, 0})})
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << width << "x" << height;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // objects that survive a scene load.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -90,6 +94,27 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithOneErrorAndTheCurrentSceneStays) {
   }
 }
 
+TEST_F(SceneFileTest, ErrorsCutTheInputTheyQuote) {
+  Load(R"({"objects": [{"name": "Before"}]})", "Current");
+  const std::string huge(1 << 20, 'n');
+  const std::string cases[] = {
+      R"({"objects": [{"name": "X", "components": [{"type": ")" + huge + R"("}]}]})",
+      R"({"objects": [{"name": ")" + huge + R"(", "colour": 1}]})",
+      R"({"objects": [{"name": "X", ")" + huge + R"(": 1}]})",
+      R"({"objects": [{"name": "X", "tag": ")" + huge + R"("}]})",
+      R"({"objects": [{"name": "X", "components": [{"type": "Holder", "outside": ")" + huge + R"("}]}]})",
+      R"({"objects": [], ")" + huge + R"(": 1})",
+  };
+  for (const std::string& json : cases) {
+    engine.log().StartCapture();
+    EXPECT_FALSE(engine.scenes().LoadNowFromJson("Bad", json));
+    ASSERT_EQ(engine.log().Captured().size(), 1u);
+    const std::string& error = engine.log().Captured()[0].text;
+    EXPECT_LT(error.size(), 300u) << error.substr(0, 400);
+    EXPECT_THAT(error, HasSubstr("(1048576 bytes)"));
+  }
+}
+
 // Deeper nesting would run the recursive steps of loading out of stack.
 std::string Nested(int levels) {
   std::string json = R"({"objects": [)";
@@ -119,6 +144,75 @@ TEST_F(SceneFileTest, DeeplyNestedFilesAreRefusedWithOneError) {
   }
   Load(Nested(20));
   EXPECT_NE(engine.scene().FindByPath("D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D"), nullptr);
+}
+
+// Loads against prefabs the test writes into an assets folder of its own.
+class PrefabFolder {
+ public:
+  PrefabFolder() { std::filesystem::create_directories(assets / "scenes/prefabs"); }
+  void WritePrefab(const std::string& name, const std::string& json) const {
+    std::ofstream(assets / ("scenes/prefabs/" + name + ".json")) << json;
+  }
+  TempDir assets;
+};
+
+class ObjectCapTest : public PrefabFolder, public EngineTest {
+ protected:
+  ObjectCapTest() : EngineTest(assets.path(), TestProject(), 720, 1280) {}
+};
+
+// `count` object nodes, each from `prefab` when one is named.
+std::string Nodes(int count, const std::string& prefab = "") {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    out += i ? ", " : "";
+    out += R"({"name": "O)" + std::to_string(i) + "\"";
+    out += (prefab.empty() ? "" : R"(, "prefab": ")" + prefab + "\"") + "}";
+  }
+  return out;
+}
+
+std::string Prefab(const std::string& name, const std::string& children) {
+  return R"({"name": ")" + name + R"(", "children": [)" + children + "]}";
+}
+
+TEST_F(ObjectCapTest, AFileThatMakesTooManyObjectsIsRefusedWithOneErrorPrefabsCounted) {
+  // A heap of 10 000 bodies crashed the broad phase, and 2 000 took minutes.
+  WritePrefab("Heap", Prefab("Heap", Nodes(10000)));
+  WritePrefab("Row", Prefab("Row", Nodes(40)));
+  WritePrefab("Grid", Prefab("Grid", Nodes(30, "Row")));          // 1 + 30 * 41 = 1231
+  WritePrefab("SmallGrid", Prefab("SmallGrid", Nodes(20, "Row")));  // 1 + 20 * 41 = 821
+  // Ten times ten times ... seven deep: ten million objects if expanded first.
+  WritePrefab("P6", Prefab("P6", Nodes(10)));
+  for (int i = 5; i >= 0; --i)
+    WritePrefab("P" + std::to_string(i), Prefab("P" + std::to_string(i), Nodes(10, "P" + std::to_string(i + 1))));
+  Load(R"({"objects": [{"name": "Before"}]})", "Current");
+  const struct {
+    std::string objects;
+    const char* refusedAt;  // the object whose expansion passes the cap; null: it loads
+  } cases[] = {
+      {Nodes(1000), nullptr},
+      {Nodes(1001), "Bad.json: object 'O1000': the file makes more than 1000 objects, prefabs counted"},
+      {R"({"name": "H", "prefab": "Heap"})", "Bad.json: object 'H': the file makes more than 1000 objects"},
+      {R"({"name": "G", "prefab": "Grid"})", "Bad.json: object 'G': the file makes more than 1000 objects"},
+      {R"({"name": "G", "prefab": "SmallGrid"}, )" + Nodes(179), nullptr},
+      {R"({"name": "G", "prefab": "SmallGrid"}, )" + Nodes(180), "Bad.json: object 'O179': the file makes more than"},
+      {R"({"name": "Top", "prefab": "P0"})", "Bad.json: object 'Top': the file makes more than 1000 objects"},
+  };
+  for (const auto& c : cases) {
+    const std::string json = R"({"objects": [)" + c.objects + "]}";
+    engine.log().StartCapture();
+    const bool loaded = engine.scenes().LoadNowFromJson("Bad", json);
+    EXPECT_EQ(loaded, c.refusedAt == nullptr) << c.objects.substr(0, 80);
+    if (loaded) {
+      EXPECT_EQ(engine.scene().objects().size(), 1000u);
+      Load(R"({"objects": [{"name": "Before"}]})", "Current");
+      continue;
+    }
+    ASSERT_EQ(engine.log().Captured().size(), 1u) << c.objects.substr(0, 80);
+    EXPECT_THAT(engine.log().Captured()[0].text, HasSubstr(c.refusedAt));
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Current");
+  }
 }
 
 TEST_F(SceneFileTest, TheGameStateMayComeFromTheSceneBefore) {
