@@ -1,7 +1,6 @@
 #include "platform/render/offscreen_target.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <string>
 
@@ -46,12 +45,6 @@ void OffscreenTarget::ShowFrame() { SDL_RenderFlush(renderer_); }
 void OffscreenTarget::DrawPending() {
   painter_->Flush();
   SDL_RenderFlush(renderer_);
-}
-
-bool OffscreenTarget::SavePng(const std::string& path) {
-  DrawPending();
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) return Fail("cannot save " + path);
-  return true;
 }
 
 Color OffscreenTarget::PixelAt(int x, int y) {

@@ -21,8 +21,6 @@ class OffscreenTarget final : public RenderTarget {
 
   Painter& painter() override { return *painter_; }
   PixelSize OutputSize() const override;
-  bool SaveScreenshot(const std::string& path) override { return SavePng(path); }
-  bool SavePng(const std::string& path);
 
   // The colour of one pixel of the whole output, y counted from the bottom
   // like the painter's coordinates. Alpha is always 1: the frame is opaque. Outside the frame

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/files/replace_file.h"
+
 namespace ideora {
 
 // Held like any drawing, so a kept frame keeps its bars too.
@@ -39,6 +41,18 @@ std::optional<RgbImage> RenderTarget::ReadPixels() {
   SDL_RenderSetViewport(renderer, &viewport);
   if (!read) return std::nullopt;
   return image;
+}
+
+bool RenderTarget::SaveScreenshot(const std::string& path) {
+  const std::optional<RgbImage> image = ReadPixels();
+  if (!image) return false;
+  const std::optional<std::vector<std::uint8_t>> png = EncodePng(*image);
+  if (!png) return Fail("cannot encode " + path + " as a PNG");
+  if (const std::error_code error = ReplaceFile(path, *png)) {
+    lastError_ = "cannot save " + path + ": " + error.message();
+    return false;
+  }
+  return true;
 }
 
 void RenderTarget::Present() {

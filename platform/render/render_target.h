@@ -39,9 +39,11 @@ class RenderTarget {
   void Present();
   // Frames Present() put on the screen, not counting those it kept.
   long long framesShown() const { return framesShown_; }
-  // Writes the whole output drawn so far (bars included) as a PNG; call it
-  // before Present(). On failure returns false and lastError() says why.
-  virtual bool SaveScreenshot(const std::string& path) = 0;
+  // Writes the whole output drawn so far (bars included) as a 24-bit PNG,
+  // replacing whatever stands at `path` without writing through it; call it
+  // before Present(). On failure returns false, `path` keeps what it had,
+  // and lastError() says why.
+  bool SaveScreenshot(const std::string& path);
   // The whole output drawn so far (bars included) at its pixel size; call it
   // before Present(). On failure nullopt, and lastError() says why.
   std::optional<RgbImage> ReadPixels();

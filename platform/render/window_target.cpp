@@ -1,7 +1,6 @@
 #include "platform/render/window_target.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <string>
@@ -143,29 +142,6 @@ void WindowTarget::KeepShownFrame() {
   const double left = 1.0 / hertz - elapsed;
   if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
   lastShown_ = SDL_GetPerformanceCounter();
-}
-
-bool WindowTarget::SaveScreenshot(const std::string& path) {
-  // Read from the buffer being drawn, which has nothing of a frame until
-  // the frame's drawing is played into it.
-  painter_->Flush();
-  // No alpha channel: what the window shows is opaque.
-  const PixelSize output = OutputSize();
-  SDL_Surface* shot =
-      SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_RGB888);
-  if (!shot) return Fail("cannot capture the window");
-  // SDL reads inside the viewport: widen it to the whole window for the read.
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer_, &viewport);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  bool ok = true;
-  if (SDL_RenderReadPixels(renderer_, nullptr, shot->format->format, shot->pixels, shot->pitch) != 0)
-    ok = Fail("cannot read the window");
-  else if (IMG_SavePNG(shot, path.c_str()) != 0)
-    ok = Fail("cannot save " + path);
-  SDL_RenderSetViewport(renderer_, &viewport);
-  SDL_FreeSurface(shot);
-  return ok;
 }
 
 }  // namespace ideora

@@ -37,7 +37,6 @@ class WindowTarget final : public RenderTarget {
 
   Painter& painter() override { return *painter_; }
   PixelSize OutputSize() const override;
-  bool SaveScreenshot(const std::string& path) override;
 
   SDL_Window* window() const { return window_; }
   // The window's size in points, as a later run should open it: the size it

@@ -55,7 +55,7 @@ int PaintHint(const std::string& level, const std::string& outDir) {
   PaintHintStrokes(picture.frame->painter(), picture.camera, SolutionStrokes(*solution, picture.camera));
   picture.frame->Present();
   const std::string path = outDir + "/Hint_" + level + ".png";
-  if (!picture.frame->SavePng(path)) {
+  if (!picture.frame->SaveScreenshot(path)) {
     std::fprintf(stderr, "%s: cannot write %s\n", level.c_str(), path.c_str());
     return 1;
   }

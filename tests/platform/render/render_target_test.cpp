@@ -1,16 +1,20 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "platform/render/offscreen_target.h"
 #include "platform/render/window_target.h"
+#include "tests/support/temp_dir.h"
 
 namespace ideora {
 namespace {
@@ -78,9 +82,34 @@ TEST(OffscreenTarget, ReportsWhatFailed) {
   auto target = OffscreenTarget::Create(8, 8, log);
   ASSERT_NE(target, nullptr);
   const std::string path = "/nonexistent-folder/shot.png";
-  EXPECT_FALSE(target->SavePng(path));
+  EXPECT_FALSE(target->SaveScreenshot(path));
   EXPECT_NE(target->lastError().find(path), std::string::npos);
   EXPECT_EQ(target->PixelAt(8, 0), (Color{0, 0, 0, 0})) << "outside the frame";
+}
+
+// A screenshot's path may hold anything the player did not mean to write
+// into: it is replaced, never written through.
+TEST(OffscreenTarget, AScreenshotReplacesALinkOrPipeAtItsPathAndNeverWritesThroughIt) {
+  Log log;
+  auto target = OffscreenTarget::Create(8, 8, log);
+  ASSERT_NE(target, nullptr);
+  const testing::TempDir dir;
+  const std::string elsewhere = dir / "elsewhere.txt";
+  std::ofstream(elsewhere) << "keep me";
+  const std::string linked = dir / "linked.png", piped = dir / "piped.png";
+  std::filesystem::create_symlink(elsewhere, linked);
+  ASSERT_EQ(mkfifo(piped.c_str(), 0644), 0);
+  for (const std::string& path : {linked, piped}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(target->SaveScreenshot(path)) << target->lastError();  // a pipe here would block the write
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    SDL_Surface* image = IMG_Load(path.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 8);
+    SDL_FreeSurface(image);
+  }
+  std::ifstream kept(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
 }
 
 TEST(OffscreenTarget, TargetsAreIndependentAndCloseInAnyOrder) {
