@@ -15,9 +15,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (std::strcmp(argv[1], "leak") == 0) {
-    int* volatile kept = new int[64];
-    kept = nullptr;  // the last pointer to the block
-    std::puts("exited with a leak unseen");
+    // Nothing keeps the block's address but the text printed.
+    std::printf("exited with a leak at %p unseen\n", static_cast<void*>(new int[64]));
     return 0;
   }
   return 2;
