@@ -300,7 +300,9 @@ struct SettlingPile {
 
 // The settled pile's step, ours and the peer's in turns, from `range(1)`
 // seconds after the last stroke landed, over half a second; beside it how
-// many bodies are awake in each world when the measuring begins.
+// many bodies are awake in each world when the measuring begins. The steps
+// measured move the pile on, so each repetition measures the next half
+// second.
 void BM_SettledPileAgainstPeer(benchmark::State& state) {
   static std::map<int, std::unique_ptr<SettlingPile>> piles;
   const int strokes = static_cast<int>(state.range(0));
@@ -308,11 +310,12 @@ void BM_SettledPileAgainstPeer(benchmark::State& state) {
   if (!pile) pile = std::make_unique<SettlingPile>(strokes);
   if (pile->session.strokes.empty()) return state.SkipWithError("the pile level did not load");
   const auto after = static_cast<float>(state.range(1));
-  if (pile->sinceLanding > after + 1) return state.SkipWithError("the pile has settled past that moment");
+  if (pile->sinceLanding > after + 3) return state.SkipWithError("the pile has settled past that moment");
   pile->SettleUntil(after);
   state.counters["awake"] = Awake(pile->session.engine.physics().world());
   state.counters["peer_awake"] = Awake(pile->session.peer.world());
   StepInTurns(state, pile->session);
+  pile->sinceLanding += static_cast<float>(state.iterations()) * kStep;
   Count(pile->session.engine.physics().world(), state);
 }
 BENCHMARK(BM_SettledPileAgainstPeer)
