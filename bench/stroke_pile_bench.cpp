@@ -258,6 +258,7 @@ void BM_PileStepAgainstPeer(benchmark::State& state) {
   Session& session = SessionOf(static_cast<int>(state.range(0)));
   if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
   StepInTurns(state, session);
+  Count(session.engine.physics().world(), state);
 }
 BENCHMARK(BM_PileStepAgainstPeer)->Arg(40)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
