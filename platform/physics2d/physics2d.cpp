@@ -218,8 +218,11 @@ void Physics2D::WritePosesBack() {
 // pivot), so a body near a jointed one is tested the discrete way.
 namespace {
 bool NearAJointedBody(b2Body* body) {
-  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+    // A trigger is never swept against, so it cannot be shoved.
+    if (e->contact->GetFixtureA()->IsSensor() || e->contact->GetFixtureB()->IsSensor()) continue;
     if (e->other->GetType() == b2_dynamicBody && e->other->GetJointList()) return true;
+  }
   return false;
 }
 }  // namespace
