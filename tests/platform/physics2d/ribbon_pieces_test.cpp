@@ -145,7 +145,9 @@ TEST(RibbonDecompositionTest, PiecesStayWithinAPixelOfTheOutline) {
     // Nothing solid farther out than the tolerance, nothing left open farther in.
     EXPECT_LT(AreaOf(Combine(covered, Offset(region, slack), ClipperLib::ctDifference)), 1e-9);
     EXPECT_LT(AreaOf(Combine(Offset(region, -slack), covered, ClipperLib::ctDifference)), 1e-9);
-    if (c.maxPieces) EXPECT_LE(ribbon.pieces().size(), c.maxPieces);
+    if (c.maxPieces) {
+      EXPECT_LE(ribbon.pieces().size(), c.maxPieces);
+    }
   }
 }
 
