@@ -1,9 +1,11 @@
 // One physics step of a long session's finished strokes lying in a pile,
 // against the same bodies built as a plain Box2D drawing game builds them:
 // one box per segment of the polyline simplified to a pixel (1/80 unit),
-// at most 64 vertices a stroke, same poses, velocities and mass. Sleeping is
-// off in both worlds so every step does the work of awake bodies; how many
-// bodies sleep when allowed is printed beside. The same construction held to
+// at most 64 vertices a stroke, same poses, velocities and mass. The moving
+// pile has sleeping off in both worlds, so every step does the work of
+// awake bodies; the settled pile is the same session left to sleep, measured
+// 3 s and 10 s after its last stroke landed, with how many bodies are still
+// awake in each world. The same construction held to
 // our outline tolerance instead of a pixel is measured too, to tell apart
 // what the peer saves by building strokes coarser from what it saves by
 // building them differently.
@@ -200,15 +202,6 @@ void Count(b2World& world, benchmark::State& state) {
   state.counters["touching"] = touching;
 }
 
-// Bodies still awake after `seconds` with sleeping allowed.
-int AwakeAfter(b2World& world, float seconds) {
-  world.SetAllowSleeping(true);
-  for (float t = 0; t < seconds; t += kStep) world.Step(kStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
-  int awake = 0;
-  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) awake += b->GetType() == b2_dynamicBody && b->IsAwake();
-  return awake;
-}
-
 Session& SessionOf(int strokes) {
   static std::map<int, std::unique_ptr<Session>> sessions;
   auto& s = sessions[strokes];
@@ -236,12 +229,10 @@ void BM_FinePeerPileStep(benchmark::State& state) { StepPeerPile(state, &Session
 BENCHMARK(BM_PeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
 BENCHMARK(BM_FinePeerPileStep)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
-// The target figure: our step and the peer's taken in turns, step by step,
-// so a change in the machine's load falls on both alike. The counters are
-// the ratios of the summed times.
-void BM_PileStepAgainstPeer(benchmark::State& state) {
-  Session& session = SessionOf(static_cast<int>(state.range(0)));
-  if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
+// Our step and the peer's taken in turns, step by step, so a change in the
+// machine's load falls on both alike; the counters are the ratios of the
+// summed times.
+void StepInTurns(benchmark::State& state, Session& session) {
   using Clock = std::chrono::steady_clock;
   Clock::duration ours{}, peer{}, fine{};
   for (auto _ : state) {
@@ -259,8 +250,83 @@ void BM_PileStepAgainstPeer(benchmark::State& state) {
   }
   state.counters["vs_peer"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(peer);
   state.counters["vs_fine_peer"] = std::chrono::duration<double>(ours) / std::chrono::duration<double>(fine);
+  state.counters["peer_us"] = 1e6 * std::chrono::duration<double>(peer).count() / static_cast<double>(state.iterations());
+}
+
+// The target figure for a pile that keeps moving (sleeping off).
+void BM_PileStepAgainstPeer(benchmark::State& state) {
+  Session& session = SessionOf(static_cast<int>(state.range(0)));
+  if (session.strokes.empty()) return state.SkipWithError("the pile level did not load");
+  StepInTurns(state, session);
+  Count(session.engine.physics().world(), state);
 }
 BENCHMARK(BM_PileStepAgainstPeer)->Arg(40)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+int Awake(b2World& world) {
+  int awake = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+  return awake;
+}
+
+// The same session left to settle with sleeping allowed, as a level is
+// played: its clock counts from the moment the last stroke first touches
+// something.
+struct SettlingPile {
+  Session session;
+  float sinceLanding = 0;
+
+  explicit SettlingPile(int count) : session(count) {
+    if (session.strokes.empty()) return;
+    for (b2World* world : Worlds()) world->SetAllowSleeping(true);
+    const b2Body* last = session.strokes.back()->body();
+    const auto landed = [last] {
+      for (const b2ContactEdge* e = last->GetContactList(); e; e = e->next)
+        if (e->contact->IsTouching()) return true;
+      return false;
+    };
+    for (int s = 0; s < 500 && !landed(); ++s) Step();
+  }
+  std::vector<b2World*> Worlds() {
+    return {&session.engine.physics().world(), &session.peer.world(), &session.fine.world()};
+  }
+  void Step() {
+    session.engine.physics().Step(kStep);
+    session.peer.Step();
+    session.fine.Step();
+  }
+  void SettleUntil(float seconds) {
+    for (; sinceLanding < seconds; sinceLanding += kStep) Step();
+  }
+};
+
+// The settled pile's step, ours and the peer's in turns, from `range(1)`
+// seconds after the last stroke landed, over half a second; beside it how
+// many bodies are awake in each world when the measuring begins. The steps
+// measured move the pile on, so each repetition measures the next half
+// second.
+void BM_SettledPileAgainstPeer(benchmark::State& state) {
+  static std::map<int, std::unique_ptr<SettlingPile>> piles;
+  const int strokes = static_cast<int>(state.range(0));
+  auto& pile = piles[strokes];
+  if (!pile) pile = std::make_unique<SettlingPile>(strokes);
+  if (pile->session.strokes.empty()) return state.SkipWithError("the pile level did not load");
+  const auto after = static_cast<float>(state.range(1));
+  if (pile->sinceLanding > after + 3) return state.SkipWithError("the pile has settled past that moment");
+  pile->SettleUntil(after);
+  state.counters["awake"] = Awake(pile->session.engine.physics().world());
+  state.counters["peer_awake"] = Awake(pile->session.peer.world());
+  StepInTurns(state, pile->session);
+  pile->sinceLanding += static_cast<float>(state.iterations()) * kStep;
+  Count(pile->session.engine.physics().world(), state);
+}
+BENCHMARK(BM_SettledPileAgainstPeer)
+    ->Args({40, 3})
+    ->Args({40, 10})
+    ->Args({200, 3})
+    ->Args({200, 10})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(25);
 
 // Lifting the finger off a 1000-point scribble drawn over the 200-stroke
 // pile: the final outline, mass and centre, the body turned dynamic.
@@ -292,18 +358,6 @@ void BM_ScribbleLiftOverThePile(benchmark::State& state) {
 }
 BENCHMARK(BM_ScribbleLiftOverThePile)->Unit(benchmark::kMicrosecond)->Iterations(10);
 
-// Not timed: how many of the bodies would be awake after two more seconds.
-void PrintSleepers() {
-
-  for (int strokes : {40, 200}) {
-    Session& session = SessionOf(strokes);
-    if (session.strokes.empty()) continue;
-    const int peerAwake = AwakeAfter(session.peer.world(), 2);
-    const int oursAwake = AwakeAfter(session.engine.physics().world(), 2);
-    std::printf("%d strokes: awake after 2 s with sleeping allowed: ours %d, peer %d\n", strokes, oursAwake, peerAwake);
-  }
-}
-
 }  // namespace
 }  // namespace ideora
 
@@ -315,6 +369,5 @@ int main(int argc, char** argv) {
        {"BM_ScribbleLiftOverThePile/iterations:10", "BM_StrokePileStep/200/iterations:400"},
        {"BM_StrokePileStep/40/iterations:400", "BM_FinePeerPileStep/40/iterations:400"},
        {"BM_StrokePileStep/200/iterations:400", "BM_FinePeerPileStep/200/iterations:400"}});
-  ideora::PrintSleepers();
   return status;
 }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
@@ -206,8 +207,39 @@ void Physics2D::WritePosesBack() {
   }
 }
 
+// Box2D sweeps a dynamic body continuously only against static ones: two
+// moving bodies are tested where each step leaves them, so a thin bar
+// falling onto another can end deep inside it, where the pile around them
+// holds them crossed and never lets the pile sleep. Continuous collision
+// costs a time-of-impact search per contact, so a body that asks for it
+// gets it only for a step that carries some point of it farther than
+// kSweptTravel. Box2D's sweep leaves joints out: a body on a hinge hit by a
+// swept one would move as if free for that moment (a seesaw shoved off its
+// pivot), so a body near a jointed one is tested the discrete way.
+namespace {
+bool NearAJointedBody(b2Body* body) {
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+    // A trigger is never swept against, so it cannot be shoved.
+    if (e->contact->GetFixtureA()->IsSensor() || e->contact->GetFixtureB()->IsSensor()) continue;
+    if (e->other->GetType() == b2_dynamicBody && e->other->GetJointList()) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void Physics2D::SweepFastBodies(float dt) {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body();
+    if (!body || rb->collisionDetection() != CollisionDetection::Continuous) continue;
+    if (body->GetType() != b2_dynamicBody || !body->IsAwake()) continue;
+    const float travel = (body->GetLinearVelocity().Length() + std::fabs(body->GetAngularVelocity()) * rb->reach()) * dt;
+    body->SetBullet(travel > kSweptTravel && !NearAJointedBody(body));
+  }
+}
+
 void Physics2D::Step(float dt) {
   SyncBodiesFromTransforms();
+  SweepFastBodies(dt);
   stepping_ = true;
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   stepping_ = false;

@@ -44,6 +44,10 @@ class Physics2D {
  public:
   static constexpr int kVelocityIterations = 8;
   static constexpr int kPositionIterations = 3;
+  // A body whose step carries some point of it farther than this is swept
+  // continuously against other moving bodies too: a quarter of the
+  // thinnest bars the bodies are made of (0.2 wide) cannot hide a pass.
+  static constexpr float kSweptTravel = 0.05f;
 
   Physics2D(Engine& engine, Vec2 gravity);
   ~Physics2D();
@@ -105,6 +109,7 @@ class Physics2D {
   };
   void Emit(PairKey key, bool begin);
   void SyncBodiesFromTransforms();
+  void SweepFastBodies(float dt);
   void WritePosesBack();
 
   Engine& engine_;

@@ -128,7 +128,7 @@ void AppendSide(At at, std::size_t from, std::size_t to, bool up, std::vector<Ve
     const float chord = Distance(first, last);
     bool straight = chord > 0;
     for (std::size_t j = after(kept); straight && j != after(k); j = after(j))
-      straight = std::fabs(Cross(first, last, at(j))) / chord <= kOutlineTolerance;
+      straight = std::fabs(Cross(first, last, at(j))) / chord <= kRibbonSideTolerance;
     if (!straight) {
       out.push_back(at(k));
       kept = k;

@@ -29,6 +29,14 @@
 
 namespace ideora {
 
+// How far a merged piece's side may cut across the ribbon's side, in or
+// out: a pixel of the 720-wide frame (9 units across). A hand-drawn side
+// bends a little at every sample; within this it is straight to the eye,
+// and straightening it lets one piece run on along a shaky line or a
+// gentle bend. The path itself stays as it is; only the pieces follow it
+// this loosely.
+constexpr float kRibbonSideTolerance = 0.0125f;
+
 class RibbonDecomposition {
  public:
   static constexpr std::size_t kNotARibbon = static_cast<std::size_t>(-1);

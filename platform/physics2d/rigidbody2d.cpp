@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "platform/physics2d/collider2d.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -31,6 +33,7 @@ void CollectColliders(GameObject& object, std::vector<Collider2D*>& out) {
 
 void Rigidbody2D::Fields(FieldVisitor& v) {
   v.Field("bodyType", bodyType_, {"Dynamic", "Kinematic", "Static"});
+  v.Field("collisionDetection", collisionDetection_, {"Discrete", "Continuous"});
   v.Field("mass", mass_);
   v.Field("gravityScale", gravityScale_);
   v.Field("linearDrag", linearDrag_);
@@ -195,6 +198,17 @@ void Rigidbody2D::ApplyMass() {
   }
   data.I = inertiaAboutCentre + mass * b2Dot(data.center, data.center);
   body_->SetMassData(&data);
+  reach_ = 0;
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    const b2Shape* shape = f->GetShape();
+    if (shape->GetType() == b2Shape::e_circle) {
+      const auto* circle = static_cast<const b2CircleShape*>(shape);
+      reach_ = std::max(reach_, b2Distance(circle->m_p, data.center) + circle->m_radius);
+    } else if (shape->GetType() == b2Shape::e_polygon) {
+      const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+      for (int i = 0; i < polygon->m_count; ++i) reach_ = std::max(reach_, b2Distance(polygon->m_vertices[i], data.center));
+    }
+  }
 }
 
 void Rigidbody2D::OnTeleported() { RebuildConstraintJoints(); }

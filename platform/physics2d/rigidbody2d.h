@@ -9,6 +9,12 @@ namespace ideora {
 
 enum class BodyType : std::int32_t { Dynamic, Kinematic, Static };
 
+// Discrete: tested where each step leaves the body (Box2D still sweeps it
+// against static shapes). Continuous: also swept against other moving
+// bodies, in the steps that carry it fast (see Physics2D::kSweptTravel),
+// so a thin body cannot pass into another.
+enum class CollisionDetection : std::int32_t { Discrete, Continuous };
+
 // Bit flags of Rigidbody2D::constraints.
 enum RigidbodyConstraints : std::int32_t {
   kFreezeNone = 0,
@@ -32,6 +38,9 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   bool isKinematic() const { return bodyType_ == BodyType::Kinematic; }
   void SetKinematic(bool kinematic) { SetBodyType(kinematic ? BodyType::Kinematic : BodyType::Dynamic); }
 
+  CollisionDetection collisionDetection() const { return collisionDetection_; }
+  void SetCollisionDetection(CollisionDetection mode) { collisionDetection_ = mode; }
+
   float mass() const { return mass_; }
   void SetMass(float mass);
   // Body-local centre of mass; setting it overrides the shapes' centroid.
@@ -52,6 +61,9 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   b2Body* body() const { return body_; }
   void ApplyMass();
   void OnTeleported();
+  // How far any point of the body's shapes lies from its centre of mass,
+  // as of the last ApplyMass: with the speeds, how far a step carries it.
+  float reach() const { return reach_; }
   unsigned long long seenVersion = 0;
 
  private:
@@ -60,6 +72,7 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   void RebuildConstraintJoints();
 
   BodyType bodyType_ = BodyType::Dynamic;
+  CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
   float mass_ = 1;
   float gravityScale_ = 1;
   float linearDrag_ = 0;
@@ -68,6 +81,7 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   Vec2 initialVelocity_{};
   bool customCenter_ = false;
   Vec2 center_{};
+  float reach_ = 0;
   b2Body* body_ = nullptr;
   std::vector<b2Joint*> constraintJoints_;
 };

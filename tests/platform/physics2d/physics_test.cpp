@@ -199,3 +199,44 @@ TEST_F(PhysicsTest, ABodylessColliderMovedAndScaledInOneFrameSitsOnItsTransform)
 
 }  // namespace
 }  // namespace ideora::testing
+
+namespace ideora::testing {
+namespace {
+
+// A thin bar falling fast onto another held in the air, crossing it, as a
+// stroke falls onto a pile that holds the one below. Tested only where each
+// step leaves it, the falling bar passes into the held one; swept, it lands
+// on it, and once it rests it is tested the cheap way again. A trigger on a
+// joint (the finger's pointer) in the way changes nothing.
+TEST_F(PhysicsTest, AFastThinBarLandsOnAnotherOnlyWhenSwept) {
+  struct Case {
+    const char* name;
+    CollisionDetection mode;
+    bool pointerInTheWay;
+    bool landsOnTop;
+  };
+  for (const Case& c : {Case{"discrete", CollisionDetection::Discrete, false, false},
+                        Case{"continuous", CollisionDetection::Continuous, false, true},
+                        Case{"continuous past the pointer", CollisionDetection::Continuous, true, true}}) {
+    SCOPED_TRACE(c.name);
+    Load(std::string(R"({"objects": [
+      {"name": "Ground", "position": [0, -1], "components": [{"type": "BoxCollider2D", "size": [10, 1]}]},
+      {"name": "Posts", "position": [0, 0], "components": [{"type": "PolygonCollider2D", "paths": [
+        [[-1.5, -0.5], [-1.3, -0.5], [-1.3, 0.9], [-1.5, 0.9]], [[1.3, -0.5], [1.5, -0.5], [1.5, 0.9], [1.3, 0.9]]]}]},
+      {"name": "Held", "position": [0, 1], "components": [{"type": "Rigidbody2D", "mass": 20}, {"type": "BoxCollider2D", "size": [3, 0.2]}]},
+      {"name": "Falling", "position": [0, 4], "rotation": 40, "components": [
+        {"type": "Rigidbody2D", "velocity": [0, -30]}, {"type": "BoxCollider2D", "size": [3, 0.2]}]})") +
+         (c.pointerInTheWay ? R"(, {"name": "Pointer", "position": [0, 1.5], "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+        {"type": "CircleCollider2D", "radius": 1, "isTrigger": true}, {"type": "TargetJoint2D"}]})" : "") + "]}");
+    if (c.pointerInTheWay) Object("Pointer").GetComponent<TargetJoint2D>()->SetTarget({0, 1.5f});
+    auto* falling = Object("Falling").GetComponent<Rigidbody2D>();
+    falling->SetCollisionDetection(c.mode);
+    Run(100);
+    const float held = Object("Held").transform().position().y, y = Object("Falling").transform().position().y;
+    EXPECT_EQ(y > held, c.landsOnTop) << "the falling bar ended at " << y;
+    EXPECT_FALSE(falling->body()->IsBullet());
+  }
+}
+
+}  // namespace
+}  // namespace ideora::testing

@@ -107,6 +107,50 @@ TEST(RibbonDecompositionTest, AStraightStrokeIsOnePieceAndAnArcOneAQuad) {
   EXPECT_EQ(ribbon.pieces().size(), arc.size() - 1);
 }
 
+// The region `paths` fill, grown (or shrunk, when `by` < 0) by `by` units.
+ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double by) {
+  ClipperLib::ClipperOffset offset;
+  offset.AddPaths(paths, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+  offset.ArcTolerance = 1e-4 * kOracleScale;
+  ClipperLib::Paths out;
+  offset.Execute(out, by * kOracleScale);
+  return out;
+}
+
+// Strokes as a hand draws them: every piece stays within a pixel of the
+// outline, in and out, and a line straight but for its shake is one piece.
+TEST(RibbonDecompositionTest, PiecesStayWithinAPixelOfTheOutline) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> body;
+    std::size_t maxPieces;  // 0: no bound
+  };
+  std::vector<Vec2> shaky;
+  for (int i = 0; i < 20; ++i) shaky.push_back({0.21f * static_cast<float>(i), i % 2 ? 0.004f : -0.004f});
+  std::vector<Case> cases = {{"ShakyLine", shaky, 1}, {"SharpTurns", Legs(5, 2.0f), 9}, {"RightAngles", Legs(5, -1.5708f), 9}};
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    cases.push_back({"Gentle", RandomWalk(seed, 80, 0.4f), 0});
+    cases.push_back({"Arc", RandomWalk(seed, 40, 0.1f), 0});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Vec2> outline = StrokeOutline(c.body);
+    RibbonDecomposition ribbon;
+    ASSERT_NE(ribbon.Decompose(outline), RibbonDecomposition::kNotARibbon);
+    ClipperLib::Paths pieces;
+    for (const ConvexPiece& piece : ribbon.pieces()) pieces.push_back(ToOracle(piece.points));
+    const ClipperLib::Paths covered = Combine(pieces, {}, ClipperLib::ctUnion);
+    const ClipperLib::Paths region = Combine({ToOracle(outline)}, {}, ClipperLib::ctUnion);
+    const double slack = 1.0 / 80 + 2e-4;  // a pixel; beyond, the oracle's rounding, arcs and the cleaning's grid
+    // Nothing solid farther out than the tolerance, nothing left open farther in.
+    EXPECT_LT(AreaOf(Combine(covered, Offset(region, slack), ClipperLib::ctDifference)), 1e-9);
+    EXPECT_LT(AreaOf(Combine(Offset(region, -slack), covered, ClipperLib::ctDifference)), 1e-9);
+    if (c.maxPieces) {
+      EXPECT_LE(ribbon.pieces().size(), c.maxPieces);
+    }
+  }
+}
+
 TEST(RibbonDecompositionTest, AGrowingStrokeKeepsAllButItsLastPieces) {
   std::vector<Vec2> arc;
   for (int i = 0; i < 60; ++i) arc.push_back({3 * std::cos(0.07f * static_cast<float>(i)), 3 * std::sin(0.07f * static_cast<float>(i))});
