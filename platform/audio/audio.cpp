@@ -29,9 +29,11 @@ bool deviceTaken = false;
 constexpr int kFrequency = 44100;  // Hz; the synthesised clips use it too, so nothing is resampled
 constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
+// Four buffers of silence and more, whatever the device's own buffer size.
+constexpr std::chrono::milliseconds kSilenceBeforeRest{120};
 
-// SDL 2 numbers playback devices from 2 and opens at most 16 at once.
-constexpr SDL_AudioDeviceID kFirstDeviceId = 2;
+// SDL 2 numbers its open devices 1 to 16 (1 for the legacy interface).
+constexpr SDL_AudioDeviceID kFirstDeviceId = 1;
 constexpr SDL_AudioDeviceID kLastDeviceId = 16;
 
 std::vector<SDL_AudioDeviceID> PlayingDevices() {
@@ -154,6 +156,7 @@ void Audio::Play(int channel, const AudioClip& clip, float volume, bool loop) {
   Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0);
   // Only now: the first buffer mixed after waking begins with this sound.
   Wake();
+  silentSince_.reset();  // a sound over before the next frame is still followed by silence
 }
 
 void Audio::Stop(int channel) {
@@ -162,19 +165,30 @@ void Audio::Stop(int channel) {
 
 bool Audio::IsPlaying(int channel) const { return open_ && channel >= 0 && Mix_Playing(channel) != 0; }
 
+// A little silence is mixed before resting: where SDL re-chunks the mix for
+// the device, the end of the last buffer waits in SDL's queue for the next
+// one, and it must go out now, not as a stale fragment before the next sound.
 void Audio::RestWhenSilent() {
-  if (open_ && !resting_ && Mix_Playing(-1) == 0) Rest();
+  if (!open_ || resting_ || !device_) return;
+  if (Mix_Playing(-1) > 0) {
+    silentSince_.reset();
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (!silentSince_) silentSince_ = now;
+  else if (now - *silentSince_ >= kSilenceBeforeRest) Rest();
 }
 
 // Held, the device's lock keeps its thread asleep at the top of its loop;
 // the mixer's own calls take the same lock, which this thread may take
-// again, so they go on working while it rests. Pausing as well means that
-// whatever wakes the thread first mixes nothing.
+// again, so they go on working while it rests. It is paused as well, so
+// that SDL reports it as it is and any buffer it did mix would be silence.
 void Audio::Rest() {
   if (resting_ || !device_) return;
   SDL_PauseAudioDevice(device_, 1);
   SDL_LockAudioDevice(device_);
   resting_ = true;
+  silentSince_.reset();
 }
 
 void Audio::Wake() {

@@ -7,13 +7,16 @@
 // is held asleep (a paused SDL 2 device would still wake every 23 ms to write
 // silence). The next Play wakes it with that sound at the front of the very
 // next buffer, so resting costs neither the start of a sound nor latency.
-// Resting begins only once the mix is silent, so it makes no click.
+// Resting begins only after a little silence has been mixed, so it makes no
+// click and leaves nothing of the last sound behind.
 //
 // Clips are WAV files found by name, first in the project's sounds/ folder
 // (authored sounds) and then in the build's generated sounds/ folder (the
 // synthesised ones); each is read once and kept.
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +52,8 @@ class Audio {
   void Stop(int channel);
   bool IsPlaying(int channel) const;
 
-  // Once a frame: lets the device rest when no channel plays any more.
+  // Once a frame: lets the device rest once no channel has played for a
+  // moment (0.12 s of real time).
   void RestWhenSilent();
   // The device is paused with its thread asleep. Never without a device.
   bool isResting() const { return resting_; }
@@ -67,6 +71,7 @@ class Audio {
   // and the device then never rests.
   unsigned device_ = 0;
   bool resting_ = false;
+  std::optional<std::chrono::steady_clock::time_point> silentSince_;  // seen at a frame
   // One entry per name asked for; a missing clip keeps a null entry so that
   // it is reported once.
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;

@@ -18,10 +18,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The status of every playback device SDL has open (ids 2..16).
+// The status of every playback device SDL has open (ids 1..16).
 std::vector<SDL_AudioStatus> OpenDeviceStatuses() {
   std::vector<SDL_AudioStatus> statuses;
-  for (SDL_AudioDeviceID id = 2; id <= 16; ++id)
+  for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
     if (const SDL_AudioStatus s = SDL_GetAudioDeviceStatus(id); s != SDL_AUDIO_STOPPED) statuses.push_back(s);
   return statuses;
 }
@@ -71,6 +71,14 @@ class DeviceRestTest : public AudioEngineTest {
   }
   void TearDown() override { Mix_SetPostMix(nullptr, nullptr); }
 
+  // Runs frames until the device rests; false after three seconds.
+  bool RunUntilResting() {
+    return WaitFor([&] {
+      Run(1);
+      return engine.audio().isResting();
+    });
+  }
+
   // The clip as the mixer holds it: converted to the device's format.
   std::vector<Sint16> ClipAsMixed(const std::string& name) {
     Mix_Chunk* chunk = Mix_LoadWAV((assets / ("sounds/" + name + ".wav")).c_str());
@@ -106,20 +114,20 @@ TEST_F(DeviceRestTest, TheDeviceRestsWhileNothingPlaysAndOnlyThen) {
     if (c.stopItself) {
       ASSERT_TRUE(WaitFor([&] { return !source.isPlaying(); }));
     } else {
-      std::this_thread::sleep_for(100ms);
+      std::this_thread::sleep_for(300ms);
       Run(1);
       EXPECT_FALSE(engine.audio().isResting()) << "a loop keeps playing";
       source.Stop();
     }
-    Run(1);
-    EXPECT_TRUE(engine.audio().isResting());
+    EXPECT_TRUE(RunUntilResting());
     EXPECT_THAT(OpenDeviceStatuses(), ::testing::ElementsAre(SDL_AUDIO_PAUSED));
   }
 }
 
 // The sound that wakes the device opens the very first buffer mixed after
 // it: nothing of its start is lost and no buffer of silence comes before
-// it. It runs whole to its last sample, and silence follows up to the rest.
+// it. It runs whole to its last sample, and whole buffers of silence follow
+// before the rest, so nothing of it is left waiting in SDL's queue.
 TEST_F(DeviceRestTest, ASoundAfterSilenceReachesTheMixWholeFromItsFirstSample) {
   const std::vector<Sint16> clip = ClipAsMixed("Short");
   ASSERT_FALSE(clip.empty());
@@ -133,10 +141,10 @@ TEST_F(DeviceRestTest, ASoundAfterSilenceReachesTheMixWholeFromItsFirstSample) {
     record.Clear();
     Source("Tap").Play();
     ASSERT_TRUE(WaitFor([&] { return !Source("Tap").isPlaying(); }));
-    Run(1);
-    ASSERT_TRUE(engine.audio().isResting());
+    ASSERT_TRUE(RunUntilResting());
     const std::vector<Sint16> mixed = record.Samples();
-    ASSERT_GE(mixed.size(), clip.size());
+    constexpr std::size_t kBuffer = 1024 * 2;  // samples of one buffer of the mix
+    ASSERT_GE(mixed.size(), clip.size() + 2 * kBuffer);
     EXPECT_TRUE(std::equal(clip.begin(), clip.end(), mixed.begin())) << "the mix does not open with the clip";
     EXPECT_TRUE(std::all_of(mixed.begin() + static_cast<std::ptrdiff_t>(clip.size()), mixed.end(),
                             [](Sint16 s) { return s == 0; }))
