@@ -34,6 +34,32 @@ constexpr int kChunkFrames = 1024;  // about 23 ms of latency
 // The longest synthesised clip is a few hundred kilobytes; a larger file is refused unread.
 constexpr std::size_t kLargestSoundFile = 16u << 20;
 
+// Four buffers of silence and more, whatever the device's own buffer size.
+constexpr std::chrono::milliseconds kSilenceBeforeRest{120};
+
+// SDL 2 numbers its open devices 1 to 16 (1 for the legacy interface).
+constexpr SDL_AudioDeviceID kFirstDeviceId = 1;
+constexpr SDL_AudioDeviceID kLastDeviceId = 16;
+
+std::vector<SDL_AudioDeviceID> PlayingDevices() {
+  std::vector<SDL_AudioDeviceID> playing;
+  for (SDL_AudioDeviceID id = kFirstDeviceId; id <= kLastDeviceId; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) playing.push_back(id);
+  return playing;
+}
+
+// SDL_mixer 2.6 keeps the id of the device it opens to itself. It is the one
+// device that started playing when the mixer opened.
+SDL_AudioDeviceID NewlyPlayingDevice(const std::vector<SDL_AudioDeviceID>& before) {
+  SDL_AudioDeviceID found = 0;
+  for (SDL_AudioDeviceID id : PlayingDevices()) {
+    if (std::find(before.begin(), before.end(), id) != before.end()) continue;
+    if (found) return 0;  // more than one: no way to tell which
+    found = id;
+  }
+  return found;
+}
+
 }  // namespace
 
 Audio::Audio(Log& log) : log_(log) {}
@@ -50,6 +76,7 @@ bool Audio::Open() {
     log_.Warning(std::string("Sound is off: no audio device (") + SDL_GetError() + ")");
     return false;
   }
+  const std::vector<SDL_AudioDeviceID> playingBefore = PlayingDevices();
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) != 0) {
     log_.Warning(std::string("Sound is off: the audio device could not be opened (") + Mix_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -59,17 +86,22 @@ bool Audio::Open() {
   deviceTaken = true;
   open_ = true;
   clips_.clear();  // entries found while silent hold nothing to play
+  device_ = NewlyPlayingDevice(playingBefore);
+  if (!device_) log_.Info("Audio: the mixer's device could not be told apart; it keeps running while nothing plays");
+  Rest();
   return true;
 }
 
 void Audio::Close() {
   if (!open_) return;
+  Wake();  // closing waits for the mixing thread, which must not be held
   Mix_HaltChannel(-1);
   clips_.clear();  // the chunks go before the mixer that decoded them
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   channelCount_ = 0;
   freeChannels_.clear();
+  device_ = 0;
   open_ = false;
   deviceTaken = false;
 }
@@ -130,6 +162,9 @@ void Audio::Play(int channel, const AudioClip& clip, float volume, bool loop) {
   Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
   // Playing on a busy channel replaces its sound: the source restarts.
   Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0);
+  // Only now: the first buffer mixed after waking begins with this sound.
+  Wake();
+  silentSince_.reset();  // a sound over before the next frame is still followed by silence
 }
 
 void Audio::Stop(int channel) {
@@ -137,5 +172,38 @@ void Audio::Stop(int channel) {
 }
 
 bool Audio::IsPlaying(int channel) const { return open_ && channel >= 0 && Mix_Playing(channel) != 0; }
+
+// A little silence is mixed before resting: where SDL re-chunks the mix for
+// the device, the end of the last buffer waits in SDL's queue for the next
+// one, and it must go out now, not as a stale fragment before the next sound.
+void Audio::RestWhenSilent() {
+  if (!open_ || resting_ || !device_) return;
+  if (Mix_Playing(-1) > 0) {
+    silentSince_.reset();
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (!silentSince_) silentSince_ = now;
+  else if (now - *silentSince_ >= kSilenceBeforeRest) Rest();
+}
+
+// Held, the device's lock keeps its thread asleep at the top of its loop;
+// the mixer's own calls take the same lock, which this thread may take
+// again, so they go on working while it rests. It is paused as well, so
+// that SDL reports it as it is and any buffer it did mix would be silence.
+void Audio::Rest() {
+  if (resting_ || !device_) return;
+  SDL_PauseAudioDevice(device_, 1);
+  SDL_LockAudioDevice(device_);
+  resting_ = true;
+  silentSince_.reset();
+}
+
+void Audio::Wake() {
+  if (!resting_) return;
+  SDL_PauseAudioDevice(device_, 0);
+  SDL_UnlockAudioDevice(device_);
+  resting_ = false;
+}
 
 }  // namespace ideora

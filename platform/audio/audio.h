@@ -3,11 +3,20 @@
 // silence. It starts silent and stays so unless Open finds a device, so
 // headless runs, tests and machines without sound never fail or wait on it.
 //
+// While nothing plays the device rests: it is paused and its mixing thread
+// is held asleep (a paused SDL 2 device would still wake every 23 ms to write
+// silence). The next Play wakes it with that sound at the front of the very
+// next buffer, so resting costs neither the start of a sound nor latency.
+// Resting begins only after a little silence has been mixed, so it makes no
+// click and leaves nothing of the last sound behind.
+//
 // Clips are WAV files found by name, first in the project's sounds/ folder
 // (authored sounds) and then in the build's generated sounds/ folder (the
 // synthesised ones); each is read once and kept.
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,13 +52,26 @@ class Audio {
   void Stop(int channel);
   bool IsPlaying(int channel) const;
 
+  // Once a frame: lets the device rest once no channel has played for a
+  // moment (0.12 s of real time).
+  void RestWhenSilent();
+  // The device is paused with its thread asleep. Never without a device.
+  bool isResting() const { return resting_; }
+
  private:
   // The folders searched for clips, in order.
   static std::vector<std::string> ClipFolders();
   void Close();
+  void Rest();
+  void Wake();
 
   Log& log_;
   bool open_ = false;
+  // SDL's id for the device the mixer opened; 0 when it could not be told,
+  // and the device then never rests.
+  unsigned device_ = 0;
+  bool resting_ = false;
+  std::optional<std::chrono::steady_clock::time_point> silentSince_;  // seen at a frame
   // One entry per name asked for; a missing clip keeps a null entry so that
   // it is reported once.
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;

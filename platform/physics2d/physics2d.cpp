@@ -239,10 +239,16 @@ void Physics2D::SweepFastBodies(float dt) {
 
 void Physics2D::Step(float dt) {
   SyncBodiesFromTransforms();
-  SweepFastBodies(dt);
-  stepping_ = true;
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
-  stepping_ = false;
+  // A world holding nothing but the joints' bare ground body (menus) has
+  // nothing to move or touch, yet Box2D's step would still build islands and
+  // sweep for impacts; skipping it leaves the world exactly as stepping would.
+  const bool empty = world_->GetBodyCount() == 1 && !ground_->GetFixtureList();
+  if (!empty) {
+    SweepFastBodies(dt);
+    stepping_ = true;
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    stepping_ = false;
+  }
   // Pairs that did not resume after a rebuild really ended.
   for (const PairKey& key : rebuilding_) Emit(key, false);
   rebuilding_.clear();

@@ -51,6 +51,12 @@ void Physics3D::WritePosesBack() {
 }
 
 void Physics3D::Step(float dt) {
+  // Most scenes hold no 3D body at all; Bullet's step of an empty world
+  // still walks its broadphase, islands and solver, which a menu would pay
+  // for every frame. Stepping nothing changes nothing in Bullet, so a body
+  // added later moves exactly as in a world that had stepped all along; and
+  // bodies switched off are synced when they are back, joints made then.
+  if (world_->getNumCollisionObjects() == 0) return;
   SyncBodiesFromTransforms();
   // Joints are made at the step, from the poses the bodies have by then, so
   // code may move and connect them in any order within a frame.

@@ -29,6 +29,7 @@ class Physics3D {
 
   // Moves bodies whose transforms were set from code, joins what waits to be
   // joined, steps the world (seconds of game time) and writes poses back.
+  // With no body in the world there is nothing to step: it returns at once.
   void Step(float dt);
 
   btDiscreteDynamicsWorld& world() { return *world_; }

@@ -120,6 +120,7 @@ void Engine::Frame(float deltaSeconds) {
   }, Component::kLateUpdate);
   Render();
   routines_.ResumeEndOfFrame(time_.time, time_.frameCount, scene_->leaving());
+  audio_->RestWhenSilent();
   scene_->FlushDestroys();
   inFrame_ = false;  // scene switches happen here, between frames
   scenes_->AdvanceBackgroundLoad();

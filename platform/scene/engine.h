@@ -17,7 +17,7 @@
 //   5. routines   — waits in seconds, next frame, loads
 //   6. LateUpdate
 //   7. render     — the scene, the interface over it, the ads over both
-//   8. end-of-frame routines
+//   8. end-of-frame routines; the audio device rests if nothing plays
 //   9. deferred destroys
 //  10. pending scene load
 #include <functional>

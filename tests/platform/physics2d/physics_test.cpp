@@ -1,5 +1,6 @@
 // Physics through scene objects: point queries, contact and trigger
-// callbacks, the layer matrix, constraints, target joint, mass.
+// callbacks, the layer matrix, constraints, target joint, mass, and bodies
+// that come after an idle empty world.
 #include <box2d/box2d.h>
 #include <gmock/gmock.h>
 
@@ -194,6 +195,37 @@ TEST_F(PhysicsTest, ABodylessColliderMovedAndScaledInOneFrameSitsOnItsTransform)
     EXPECT_TRUE(floor.ContainsPoint({at.x + halfWidth - 0.01f, at.y - halfHeight + 0.01f}));
     EXPECT_FALSE(floor.ContainsPoint({at.x, at.y + halfHeight + 0.01f}));
     EXPECT_FALSE(floor.ContainsPoint({at.x, at.y - halfHeight - 0.01f}));
+  }
+}
+
+// A menu's world holds no body, and Box2D's step is skipped for it. The
+// first scene with bodies must then move them exactly as a fresh engine
+// does, whether the world had stepped bodies before or never.
+TEST_F(PhysicsTest, BodiesLoadedAfterAnIdleEmptyWorldMoveAsInAFreshOne) {
+  auto fresh = [] {
+    auto e = std::make_unique<Engine>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+    e->log().MuteStderr(true);
+    return e;
+  };
+  auto ballAfter = [](Engine& e, int frames) {
+    if (!e.scenes().LoadNowFromJson("Test", kGroundAndBall)) return Vec3{};
+    for (int i = 0; i < frames; ++i) e.Frame(0.02f);
+    return e.scene().FindByPath("Ball")->transform().position();
+  };
+  constexpr int kFrames = 60;  // falls, lands and settles on the ground
+  const auto reference = fresh();
+  const Vec3 expected = ballAfter(*reference, kFrames);
+  ASSERT_LT(expected.y, 1.0f);
+
+  for (const bool playedBefore : {false, true}) {
+    SCOPED_TRACE(playedBefore ? "after a scene with bodies" : "from the start");
+    const auto e = fresh();
+    if (playedBefore) ballAfter(*e, kFrames);
+    ASSERT_TRUE(e->scenes().LoadNowFromJson("Menu", R"({"objects": [{"name": "Title"}]})"));
+    for (int i = 0; i < 30; ++i) e->Frame(0.02f);
+    const Vec3 p = ballAfter(*e, kFrames);
+    EXPECT_EQ(p.x, expected.x);
+    EXPECT_EQ(p.y, expected.y);
   }
 }
 

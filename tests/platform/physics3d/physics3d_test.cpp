@@ -1,6 +1,6 @@
 // The 3D world on Bullet: joint limits that hold, drag, the shared fixed
-// step, no contact with the 2D world, and bodies and joints that leave with
-// their objects.
+// step, no contact with the 2D world, bodies and joints that leave with
+// their objects, and an empty world that costs no step.
 #include <btBulletDynamicsCommon.h>
 #include <gmock/gmock.h>
 
@@ -174,6 +174,73 @@ TEST_F(Physics3DTest, AJointAddsTheBodyItNeedsAndHoldsItToItsPlaceInSpace) {
   Run(50);
   EXPECT_NEAR(Object("Hook").transform().position().x, 2, 1e-3);
   EXPECT_NEAR(Object("Hook").transform().position().y, 3, 1e-3);
+}
+
+// Counts Bullet's own steps, whoever asks for them.
+void CountStep(btDynamicsWorld* world, btScalar) { ++*static_cast<int*>(world->getWorldUserInfo()); }
+
+int& CountSteps(Engine& e) {
+  static thread_local int steps;
+  steps = 0;
+  e.physics3d().world().setInternalTickCallback(CountStep, &steps);
+  return steps;
+}
+
+// Scenes without a 3D body (every menu and level) must not pay for Bullet's
+// step. A body that appears later, by a scene load or by its object being
+// switched on, is stepped from the next fixed step and falls exactly as in a
+// world that held it from the start.
+TEST_F(Physics3DTest, AWorldWithoutBodiesIsNotSteppedAndABodyThatAppearsMovesFromTheNextStep) {
+  const std::string ball = R"({"name": "Ball", "position": [0, 3], "components": [
+      {"type": "Rigidbody3D", "drag": 0.5}, {"type": "SphereCollider3D", "radius": 0.5}]})";
+  const std::string floor = R"({"name": "Floor", "components": [{"type": "Rigidbody3D", "isKinematic": true},
+      {"type": "SphereCollider3D", "radius": 2}]})";
+  const std::string withBall = R"({"objects": [)" + floor + "," + ball + "]}";
+  constexpr int kFrames = 60;  // through the fall and onto the floor
+
+  const auto reference = FreshEngine();
+  ASSERT_TRUE(reference->scenes().LoadNowFromJson("Test", withBall));
+  for (int i = 0; i < kFrames; ++i) reference->Frame(0.02f);
+  const Vec3 expected = reference->scene().FindByPath("Ball")->transform().position();
+  ASSERT_LT(expected.y, 3.0f);
+
+  struct Case {
+    const char* name;
+    std::string idleScene;  // run for a while before the body appears
+    bool switchOn;          // the body's object was there, switched off
+  };
+  const Case cases[] = {
+      {"loaded after an empty scene", R"({"objects": []})", false},
+      {"loaded after a 2D scene", R"({"objects": [{"name": "Box", "components": [
+          {"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]}]})", false},
+      {"switched on in its scene", R"({"objects": [)" + floor + ",{\"name\": \"Ball\", \"active\": false, " +
+          ball.substr(ball.find("\"position\"")) + "]}", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto owned = FreshEngine();
+    Engine& e = *owned;
+    int& steps = CountSteps(e);
+    ASSERT_TRUE(e.scenes().LoadNowFromJson("Idle", c.idleScene));
+    // Switched off, the floor's body leaves the world, which is then empty.
+    if (c.switchOn) e.scene().FindByPath("Floor")->SetActive(false);
+    for (int i = 0; i < 30; ++i) e.Frame(0.02f);
+    EXPECT_EQ(steps, 0);
+
+    if (c.switchOn) {
+      e.scene().FindByPath("Floor")->SetActive(true);
+      e.scene().FindByPath("Ball")->SetActive(true);
+    } else {
+      ASSERT_TRUE(e.scenes().LoadNowFromJson("Test", withBall));
+    }
+    steps = 0;
+    for (int i = 0; i < kFrames; ++i) e.Frame(0.02f);
+    EXPECT_EQ(steps, kFrames);
+    const Vec3 p = e.scene().FindByPath("Ball")->transform().position();
+    EXPECT_EQ(p.x, expected.x);
+    EXPECT_EQ(p.y, expected.y);
+    EXPECT_EQ(p.z, expected.z);
+  }
 }
 
 }  // namespace
