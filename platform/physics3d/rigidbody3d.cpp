@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics3d/box_collider3d.h"
 #include "platform/physics3d/sphere_collider3d.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -88,11 +89,17 @@ void Rigidbody3D::RebuildShape() {
 
 void Rigidbody3D::ApplyMassAndShape() {
   const SphereCollider3D* collider = gameObject().GetComponent<SphereCollider3D>();
+  const BoxCollider3D* box = gameObject().GetComponent<BoxCollider3D>();
+  const Vec3 s = transform().lossyScale();
   if (collider && collider->active()) {
-    const Vec3 s = transform().lossyScale();
     const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     sphere_ = std::make_unique<btSphereShape>(std::max(collider->radius() * scale, 1e-4f));
     shape_ = sphere_.get();
+  } else if (box && box->active()) {
+    const Vec3 half = box->size() * 0.5f;
+    const auto extent = [](float length, float scale) { return std::max(std::fabs(length * scale), 1e-4f); };
+    box_ = std::make_unique<btBoxShape>(btVector3(extent(half.x, s.x), extent(half.y, s.y), extent(half.z, s.z)));
+    shape_ = box_.get();
   } else {
     shape_ = emptyShape_.get();
   }

@@ -1,6 +1,6 @@
 #pragma once
 // A 3D rigid body in the Bullet world. Its shape is the SphereCollider3D on
-// the same object (a point-like body without one). The object's transform is
+// the same object, else its BoxCollider3D (a point-like body without either). The object's transform is
 // 2D, so only the position and the turn about z are written back; the body
 // keeps its full orientation, which rotation() gives.
 #include "platform/physics3d/physics3d.h"
@@ -8,6 +8,7 @@
 
 class btCollisionShape;
 class btSphereShape;
+class btBoxShape;
 
 namespace ideora {
 
@@ -65,9 +66,10 @@ class Rigidbody3D final : public ComponentOf<Rigidbody3D> {
   bool kinematic_ = false;
   Physics3D* physics_ = nullptr;  // set with the body
   btRigidBody* body_ = nullptr;
-  btCollisionShape* shape_ = nullptr;  // the collider's sphere, or an empty shape
+  btCollisionShape* shape_ = nullptr;  // the collider's sphere or box, or an empty shape
   std::unique_ptr<btCollisionShape> emptyShape_;
   std::unique_ptr<btSphereShape> sphere_;
+  std::unique_ptr<btBoxShape> box_;
   bool inWorld_ = false;
 };
 

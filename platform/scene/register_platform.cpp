@@ -7,6 +7,7 @@
 #include "platform/physics2d/target_joint2d.h"
 #include "platform/physics3d/ball_socket_joint3d.h"
 #include "platform/physics3d/rigidbody3d.h"
+#include "platform/physics3d/box_collider3d.h"
 #include "platform/physics3d/sphere_collider3d.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
@@ -32,6 +33,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<KinematicMotion2D>()
       .Add<Rigidbody3D>()
       .Add<SphereCollider3D>()
+      .Add<BoxCollider3D>()
       .Add<BallSocketJoint3D>()
       .Add<Camera>()
       .Add<LineRenderer>()

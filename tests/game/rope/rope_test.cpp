@@ -13,6 +13,7 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics3d/ball_socket_joint3d.h"
 #include "platform/physics3d/rigidbody3d.h"
+#include "platform/physics3d/sphere_collider3d.h"
 #include "platform/render/line_renderer.h"
 #include "tests/support/engine_fixture.h"
 
@@ -281,6 +282,21 @@ TEST_F(RopeTest, TheRopeDemoSceneHangsARopeThatTheKeysTakeDownAndRebuild) {
   engine.input().KeyEvent(Key::A, true);
   Run(20);
   EXPECT_LT(Object("Box").transform().position().x, boxX - 1);
+}
+
+// Let go, the weight lands on the demo's floor, and a rope built again from
+// there hangs above it, not through it.
+TEST_F(RopeTest, TheRopeDemosWeightLandsOnTheFloorAndTheRopeIsRebuiltAboveIt) {
+  ASSERT_TRUE(engine.scenes().LoadNow("RopeDemo"));
+  Run(2);
+  Press({Key::D});
+  Run(300);
+  constexpr float kFloorTop = -6.5f;
+  EXPECT_NEAR(End().transform().position().y, kFloorTop + 0.35f, 0.05f) << "rests on the floor";
+  Press({Key::R});
+  Run(120);
+  for (const auto& o : engine.scene().objects())
+    if (o->GetComponent<SphereCollider3D>()) EXPECT_GT(o->transform().position().y, kFloorTop) << o->name();
 }
 
 }  // namespace

@@ -146,6 +146,25 @@ TEST_F(Physics3DTest, ACollider3DShapesTheBodySoTwoSpheresCollide) {
   EXPECT_NEAR(Object("Ball").transform().position().y, 2.5f, 0.1f) << "it rests on the big sphere";
 }
 
+// A kinematic box is a floor: a ball lands on its top and stays there,
+// whatever the object's scale does to the box.
+TEST_F(Physics3DTest, ABallLandsOnABoxFloor) {
+  struct Case {
+    const char* floorScale;
+    float top;
+  };
+  const Case cases[] = {{"[1, 1, 1]", -6.5f}, {"[1, 2, 1]", -6.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.floorScale);
+    Load(std::string(R"({"objects": [
+      {"name": "Floor", "position": [0, -7], "scale": )") + c.floorScale + R"(, "components": [
+        {"type": "Rigidbody3D", "isKinematic": true}, {"type": "BoxCollider3D", "size": [9, 1, 4]}]},
+      {"name": "Ball", "position": [1, 2], "components": [{"type": "Rigidbody3D"}, {"type": "SphereCollider3D", "radius": 0.35}]}]})");
+    Run(300);
+    EXPECT_NEAR(Object("Ball").transform().position().y, c.top + 0.35f, 0.05f);
+  }
+}
+
 TEST_F(Physics3DTest, BodiesAndJointsLeaveWithTheirObjects) {
   Load(R"({"objects": [
     {"name": "A", "components": [{"type": "Rigidbody3D"}, {"type": "BallSocketJoint3D"}]},
