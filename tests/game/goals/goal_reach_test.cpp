@@ -90,7 +90,7 @@ TEST_F(GoalReachTest, EachDetectorNeedsItsObjectAndEnoughOfTheBodiesItCounts) {
     const GoalNeed need = c.add(Object("Goal"))->Need();
     EXPECT_EQ(need.holder.get(), &Object("Goal"));
     EXPECT_EQ(need.count, c.count);
-    if (c.count > 0) EXPECT_THAT(Names(need), UnorderedElementsAreArray(c.bodies));
+    EXPECT_THAT(Names(need), UnorderedElementsAreArray(c.bodies));
   }
 }
 
