@@ -70,6 +70,9 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
   // A reference, so a controller gone with its scene reads as empty.
   Ref<DrawLine> lineController = LineController(engine);
   out.lineLevel = static_cast<bool>(lineController);
+  Ref<DrawingManager> drawing;
+  for (const auto& o : engine.scene().objects())
+    if (auto* c = o->GetComponent<DrawingManager>()) drawing = c;
   if (GameObject* mouse = engine.scene().Find("Mouse")) out.protagonist = mouse->transform().position().xy();
   long long frame = 0;
   const long long lastScriptFrame = player.events().empty() ? 0 : player.events().back().frame;
@@ -81,6 +84,10 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
       if (lineController) out.failure = LineFailure(engine, *lineController);
       out.goalMet = out.failure.empty();
       engine.Frame(options.dt);  // the controller scores at the end of its next frame
+      break;
+    }
+    if (drawing && drawing->failed()) {
+      out.failure = "goal out of reach";
       break;
     }
   }

@@ -23,7 +23,9 @@ struct LevelOutcome {
   // failure, and the protagonist "Mouse" is where a tap starts the run.
   bool lineLevel = false;
   int lines = 0;               // line objects left in the scene
-  std::string failure;         // "boundary" or "timer"; empty when not failed
+  // "boundary" or "timer" (line levels), "goal out of reach" (a drawing level
+  // lost a body its goal needs); empty when not failed.
+  std::string failure;
   std::optional<Vec2> protagonist;  // where "Mouse" stood when the level opened
 };
 

@@ -52,6 +52,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<AnythingTouch>()
       .Add<Trigger_AnythingTouch>()
       .Add<Wording>()
+      .Add<Notice>()
       .Add<LevelCompletedTitle>()
       .Add<Message>()
       .Add<StartControl>()

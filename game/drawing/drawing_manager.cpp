@@ -7,6 +7,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/audio/sound.h"
 #include "game/drawing/freeze_moving.h"
+#include "game/goals/playfield.h"
 #include "game/screens/settings_popup.h"
 #include "game/state/settings.h"
 #include "platform/input/input.h"
@@ -24,6 +25,9 @@ namespace ideora {
 std::int32_t DrawingManager::cloneNumber = 0;
 
 namespace {
+
+// Long enough to see the body go before the panel tells why.
+constexpr double kFailBeatSeconds = 1.0;
 
 const char* StarSprite(int stars) {
   switch (stars) {
@@ -45,6 +49,7 @@ void DrawingManager::Fields(FieldVisitor& v) {
   v.Field("Message", Message);
   v.Field("Title", Title);
   v.Field("Msg_LevelCompleted", Msg_LevelCompleted);
+  v.Field("Msg_LevelFailed", Msg_LevelFailed);
   v.Field("Msg_Hint", Msg_Hint);
   v.Field("DrawCount", DrawCount);
   v.Field("DrawCountCompleted", DrawCountCompleted);
@@ -140,6 +145,8 @@ void DrawingManager::Start() {
   StartRewardedVideo(engine());
   RefreshHintButton();
   isStop = false;
+  failed_ = false;
+  goals_.Collect(e.scene());
 }
 
 void DrawingManager::RefreshHintButton() {
@@ -196,7 +203,28 @@ void DrawingManager::Update() {
       }
     }
   }
+  WatchGoals();
   CheckCompletion();
+}
+
+void DrawingManager::WatchGoals() {
+  if (failed_ || Settings::control->isLevelCompleted) return;
+  const Camera* camera = Camera::Main(engine());
+  if (!camera || !goals_.Hopeless(PlayfieldOf(*camera, engine().scene().Find("Ground")))) return;
+  failed_ = true;
+  engine().log().Info("Level failed: a body its goal needs is out of play");
+  engine().StartRoutine(*this, ShowFailedAfterBeat());
+}
+
+Routine DrawingManager::ShowFailedAfterBeat() {
+  co_await WaitForSeconds(kFailBeatSeconds);
+  // A stroke under way is finished as a lift would, so nothing stays half made.
+  if (strokeFinger_) {
+    strokeFinger_.reset();
+    TouchEnded();
+  }
+  isStop = true;
+  if (Msg_LevelFailed) Msg_LevelFailed->Open();
 }
 
 void DrawingManager::TouchBegan(Vec3 w) {
@@ -400,7 +428,7 @@ void DrawingManager::TouchEnded() {
 
 void DrawingManager::CheckCompletion() {
   Settings& settings = *Settings::control;
-  if (!settings.isLevelCompleted) return;
+  if (!settings.isLevelCompleted || failed_) return;
   Sound::PlayCompleted();
   isStop = true;
   const std::int32_t level = settings.SelectedLevel;

@@ -2,7 +2,8 @@
 // The per-level drawing controller. Each frame it reads the first touch,
 // drives the pointer body that chases the finger, starts a stroke when a
 // touch may draw, samples it while the finger moves, turns it into a body
-// when the finger lifts, and scores the level once a goal is met.
+// when the finger lifts, and scores the level once a goal is met, or shows
+// the level failed once no goal can be met any more.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "game/drawing/outline_rule.h"
+#include "game/goals/goal_watch.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/routine.h"
 
 namespace ideora {
 
@@ -49,6 +52,8 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   void NextLevel();
   void Reload();
   void Menu();
+  // No goal of the level can be met any more (the panel follows a beat later).
+  bool failed() const { return failed_; }
   void StopGame() { isStop = true; }
   void StartGame() { isStop = false; }
   // A rewarded video when one is ready; watched to the end, it shows the hint.
@@ -62,6 +67,8 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   Ref<GameObject> Message;
   Ref<Text> Title;
   Ref<SettingsPopup> Msg_LevelCompleted;
+  // Opened a moment after a body the goals need is lost; nothing is scored.
+  Ref<SettingsPopup> Msg_LevelFailed;
   Ref<GameObject> Msg_Hint;
   Ref<Text> DrawCount;
   Ref<Text> DrawCountCompleted;
@@ -117,6 +124,9 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   void SampleLift(Vec3 touchWorld);
   void AddSample(float sampleDistance);
   void CheckCompletion();
+  // Fails the level when no goal can be met any more, unless it is won.
+  void WatchGoals();
+  Routine ShowFailedAfterBeat();
   void ResetSettings();
   void RefreshHintButton();
   void HandleShowResult(ShowResult result);
@@ -130,6 +140,9 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   // of the one before when the collider holds that one.
   void HandOutlineToCollider();
 
+  GoalWatch goals_;
+  // Failed levels accept no win.
+  bool failed_ = false;
   // The finger whose touch began the current stroke, while it is down.
   std::optional<int> strokeFinger_;
   // The outline rule's memory, so a growing stroke's sample computes only

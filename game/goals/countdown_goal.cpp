@@ -23,6 +23,14 @@ void CountdownGoal::Start() {
   if (Settings* state = Settings::control.get()) state->TargetCounts = 0;
 }
 
+GoalNeed CountdownGoal::Need() const {
+  GoalNeed need{&gameObject(), {}, 0};
+  if (NeededTag().empty()) return need;
+  for (GameObject* body : gameObject().scene().FindGameObjectsWithTag(NeededTag())) need.bodies.emplace_back(body);
+  need.count = GoalValue();
+  return need;
+}
+
 void CountdownGoal::CountStep(const GameObject* other, int delta) {
   Settings* state = Settings::control.get();
   if (!state) return;

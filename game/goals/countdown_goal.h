@@ -4,8 +4,12 @@
 // `Settings::TargetCounts`, and when it lands on their goal value a countdown
 // flashes three, two, one on a panel and samples the counter once a second.
 // Three good samples solve the level; one bad sample stops it silently.
+// A detector that counts tagged bodies needs its goal value of them in play;
+// one that counts drawn bodies needs none, the player can always draw more.
 #include <cstdint>
+#include <string_view>
 
+#include "game/goals/goal_need.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
@@ -15,11 +19,12 @@ namespace ideora {
 class GameObject;
 class SettingsPopup;
 
-class CountdownGoal : public Component {
+class CountdownGoal : public Component, public GoalDetector {
  public:
   void Fields(FieldVisitor& v) override;
   // The counter is shared by every detector of a level and starts at 0.
   void Start() override;
+  GoalNeed Need() const override;
 
   // Starts the countdown unless one is running (or one already solved the level).
   void CountDownThreeSecond();
@@ -36,6 +41,9 @@ class CountdownGoal : public Component {
   virtual bool Counts(const GameObject& other) const = 0;
   virtual std::int32_t GoalValue() const = 0;
   virtual bool LogsCount() const { return false; }
+  // The tag of the level's bodies the goal value counts; empty when it
+  // counts bodies the player makes.
+  virtual std::string_view NeededTag() const { return {}; }
 
  private:
   // Creates the routine; its first step (the first digit) runs at once.
@@ -57,6 +65,7 @@ class TargetCountdownGoal : public ContactCountdownGoal {
  protected:
   bool Counts(const GameObject& other) const override;
   bool LogsCount() const override { return true; }
+  std::string_view NeededTag() const override { return "Target"; }
 };
 
 // The goal value is authored.

@@ -3,6 +3,7 @@
 #include "game/state/settings.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
 
 namespace ideora {
 
@@ -16,6 +17,12 @@ void InstantGoal::OnCollisionEnter2D(const Collision2D& collision) {
     log.Info("Collision");
     settings.isLevelCompleted = true;
   }
+}
+
+GoalNeed InstantGoal::Need() const {
+  GoalNeed need{&gameObject(), {}, 1};
+  for (GameObject* body : gameObject().scene().FindGameObjectsWithTag(GoalTag())) need.bodies.emplace_back(body);
+  return need;
 }
 
 }  // namespace ideora

@@ -13,7 +13,9 @@
 namespace ideora {
 namespace {
 
-// Scene loads wait this long after a button so its click sound starts.
+// Scene loads wait this long after a button so its click sound starts; on
+// the unscaled clock, as the sound's is, so the next level still opens under
+// the interstitial the button asked for (and then waits for it as authored).
 constexpr double kLoadDelaySeconds = 0.05;
 
 std::string LevelScene(std::int32_t level) { return "Level" + std::to_string(level); }
@@ -83,7 +85,7 @@ void UI::NextLevel() {
 }
 
 Routine UI::loadNextLevel() {
-  co_await WaitForSeconds(kLoadDelaySeconds);
+  co_await WaitForUnscaledSeconds(kLoadDelaySeconds);
   engine().scenes().LoadScene(LevelScene(Settings::control->SelectedLevel));
 }
 
@@ -93,7 +95,7 @@ void UI::Reload() {
 }
 
 Routine UI::loadCurrentLevel() {
-  co_await WaitForSeconds(kLoadDelaySeconds);
+  co_await WaitForUnscaledSeconds(kLoadDelaySeconds);
   const std::string name = engine().scenes().activeSceneName();
   engine().scenes().LoadScene(name);
 }

@@ -1,6 +1,7 @@
 #include "game/text/text_components.h"
 
 #include "game/state/settings.h"
+#include "game/text/notice_table.h"
 #include "platform/core/quote_input.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -23,6 +24,11 @@ void TableLabel::Start() {
 
 std::optional<std::string> Wording::Lookup(int row) const { return Settings::control->getWording(row); }
 std::optional<std::string> LevelCompletedTitle::Lookup(int row) const { return Settings::control->getWording(row); }
+std::optional<std::string> Notice::Lookup(int row) const {
+  const std::optional<std::string_view> text = NoticeRow(SystemLanguage(), row);
+  if (!text) return std::nullopt;
+  return std::string(*text);
+}
 std::optional<std::string> Message::Lookup(int row) const { return Settings::control->getMessage(row); }
 
 }  // namespace ideora

@@ -41,6 +41,16 @@ class LevelCompletedTitle final : public TableLabel {
   std::optional<std::string> Lookup(int row) const override;
 };
 
+// A row of the notices, in the language the system asks for when it starts.
+class Notice final : public TableLabel {
+ public:
+  static constexpr const char* kTypeName = "Notice";
+  const char* TypeName() const override { return kTypeName; }
+
+ protected:
+  std::optional<std::string> Lookup(int row) const override;
+};
+
 // A row of the level-goal sentences.
 class Message final : public TableLabel {
  public:

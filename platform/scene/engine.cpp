@@ -59,7 +59,7 @@ int Engine::screenWidth() const { return target_ ? target_->width() : options_.s
 int Engine::screenHeight() const { return target_ ? target_->height() : options_.screenHeight; }
 
 void Engine::StartRoutine(Component& owner, Routine routine) {
-  routines_.Start(owner, std::move(routine), time_.now(), time_.frameCount);
+  routines_.Start(owner, std::move(routine), RoutineClock{time_.now(), time_.unscaledTime, time_.frameCount});
 }
 
 void Engine::StartPending() {
@@ -93,9 +93,17 @@ void Engine::Frame(float deltaSeconds) {
   ads_->ProcessInput(input_, screenWidth(), screenHeight());
   ui_->ProcessInput(input_);
 
-  time_.deltaTime = deltaSeconds;
-  time_.time += deltaSeconds;
-  ads_->Deliver(time_.time);
+  // The ad's countdown and close delay run on their own clock; an ad that
+  // closes here gives this frame back to the scene.
+  time_.unscaledTime += deltaSeconds;
+  ads_->Deliver(time_.unscaledTime);
+  const bool covered = ads_->coversScreen();
+  time_.deltaTime = covered ? 0.f : deltaSeconds;
+  time_.time += time_.deltaTime;
+  if (covered) {
+    FrameUnderAd();
+    return;
+  }
   int steps = 0;
   // A small tolerance so that 3 frames of 1/150 s make exactly one 0.02 s step.
   while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
@@ -114,12 +122,26 @@ void Engine::Frame(float deltaSeconds) {
   scene_->ForEachActiveComponent([&](Component& c) {
     if (c.started_) Guard(c, [&] { c.Update(); });
   }, Component::kUpdate);
-  routines_.ResumeFrame(time_.time, time_.frameCount, scene_->leaving());
+  routines_.ResumeFrame(RoutineClock{time_.time, time_.unscaledTime, time_.frameCount}, scene_->leaving());
   scene_->ForEachActiveComponent([&](Component& c) {
     if (c.started_) Guard(c, [&] { c.LateUpdate(); });
   }, Component::kLateUpdate);
   Render();
-  routines_.ResumeEndOfFrame(time_.time, time_.frameCount, scene_->leaving());
+  routines_.ResumeEndOfFrame(RoutineClock{time_.time, time_.unscaledTime, time_.frameCount}, scene_->leaving());
+  EndFrame();
+}
+
+// The scene stands still: no start, step or update runs, and only routines
+// waiting on the unscaled clock go on, so a level opened under the ad begins
+// as authored once it closes. The picture behind the ad is still drawn, and a
+// background load goes on building.
+void Engine::FrameUnderAd() {
+  routines_.ResumeUnscaled(RoutineClock{time_.time, time_.unscaledTime, time_.frameCount}, scene_->leaving());
+  Render();
+  EndFrame();
+}
+
+void Engine::EndFrame() {
   audio_->RestWhenSilent();
   scene_->FlushDestroys();
   inFrame_ = false;  // scene switches happen here, between frames

@@ -8,7 +8,10 @@
 //                   interface takes the touches that begin on its controls
 //   1a. ads       — the ad network's timers advance to this frame's time and
 //                   every ad callback and event that is due runs here, and
-//                   only here
+//                   only here. While a full-screen ad then covers the game,
+//                   the scene's time stands still and the frame skips to 7
+//                   and 9-10 (no start, step or update; only routines that
+//                   wait on the unscaled clock resume)
 //   2. fixed steps— 0.02 s each (catching up at most kMaxFixedSteps):
 //                   Start for new components, FixedUpdate, physics step
 //                   (2D, then 3D), contact and trigger callbacks
@@ -105,6 +108,8 @@ class Engine {
   void FixedStep();
   void StartPending();
   void Render();
+  void FrameUnderAd();
+  void EndFrame();
 
   const ComponentRegistry& registry_;
   EngineOptions options_;

@@ -30,7 +30,7 @@ RoutineScheduler::~RoutineScheduler() {
   for (auto& e : started_) e.handle.destroy();
 }
 
-void RoutineScheduler::Start(Component& owner, Routine routine, double now, long long frame) {
+void RoutineScheduler::Start(Component& owner, Routine routine, RoutineClock clock) {
   Routine::Handle h = routine.release();
   if (!h) return;
   if (h.done()) {
@@ -38,41 +38,47 @@ void RoutineScheduler::Start(Component& owner, Routine routine, double now, long
     h.destroy();
     return;
   }
-  Entry entry{owner.weak_from_this(), &owner, h, 0, frame};
-  Schedule(entry, now, frame);
+  Entry entry{owner.weak_from_this(), &owner, h, 0, clock.frame};
+  Schedule(entry, clock);
   (resuming_ ? started_ : entries_).push_back(entry);
 }
 
-void RoutineScheduler::Schedule(Entry& entry, double now, long long frame) {
+void RoutineScheduler::Schedule(Entry& entry, RoutineClock clock) {
   const RoutineWait& w = entry.handle.promise().wait;
-  entry.resumeAt = w.kind == RoutineWait::Kind::Seconds ? now + w.seconds : now;
-  entry.frameStarted = frame;
-}
-
-bool RoutineScheduler::Ready(const Entry& e, bool endOfFrame, double now, long long frame) const {
-  const RoutineWait& w = e.handle.promise().wait;
   switch (w.kind) {
-    case RoutineWait::Kind::EndOfFrame: return endOfFrame;
-    case RoutineWait::Kind::NextFrame: return !endOfFrame && frame > e.frameStarted;
-    case RoutineWait::Kind::Seconds: return !endOfFrame && now + kTimeEpsilon >= e.resumeAt;
-    case RoutineWait::Kind::Load: return !endOfFrame && (!w.load || w.load->isDone);
-    case RoutineWait::Kind::None: return !endOfFrame;
+    case RoutineWait::Kind::Seconds: entry.resumeAt = clock.now + w.seconds; break;
+    case RoutineWait::Kind::UnscaledSeconds: entry.resumeAt = clock.unscaledNow + w.seconds; break;
+    default: entry.resumeAt = clock.now;
   }
-  return false;
+  entry.frameStarted = clock.frame;
 }
 
-bool RoutineScheduler::Step(Entry& entry, double now, long long frame) {
+bool RoutineScheduler::Ready(const Entry& e, Phase phase, RoutineClock clock) const {
+  const RoutineWait& w = e.handle.promise().wait;
+  if (w.kind == RoutineWait::Kind::UnscaledSeconds)
+    return phase != Phase::EndOfFrame && clock.unscaledNow + kTimeEpsilon >= e.resumeAt;
+  if (phase != Phase::Frame) return phase == Phase::EndOfFrame && w.kind == RoutineWait::Kind::EndOfFrame;
+  switch (w.kind) {
+    case RoutineWait::Kind::NextFrame: return clock.frame > e.frameStarted;
+    case RoutineWait::Kind::Seconds: return clock.now + kTimeEpsilon >= e.resumeAt;
+    case RoutineWait::Kind::Load: return !w.load || w.load->isDone;
+    case RoutineWait::Kind::EndOfFrame: return false;
+    default: return true;
+  }
+}
+
+bool RoutineScheduler::Step(Entry& entry, RoutineClock clock) {
   entry.handle.promise().wait = {};
   entry.handle.resume();
   if (entry.handle.done()) {
     ReportFailure(log_, entry.handle);
     return false;
   }
-  Schedule(entry, now, frame);
+  Schedule(entry, clock);
   return true;
 }
 
-void RoutineScheduler::Resume(bool endOfFrame, double now, long long frame, bool sceneLeaving) {
+void RoutineScheduler::Resume(Phase phase, RoutineClock clock, bool sceneLeaving) {
   resuming_ = true;
   // `entries_` does not grow while resuming (new routines wait in `started_`),
   // so indices stay valid; stopped routines are nulled and swept afterwards.
@@ -82,10 +88,10 @@ void RoutineScheduler::Resume(bool endOfFrame, double now, long long frame, bool
     const auto owner = e.owner.lock();
     if (!owner) { e.handle.destroy(); e.handle = {}; continue; }
     if (sceneLeaving && !owner->gameObject().persistent()) continue;
-    if (!Ready(e, endOfFrame, now, frame)) continue;
+    if (!Ready(e, phase, clock)) continue;
     running_ = e.handle;
     runningStopped_ = false;
-    const bool alive = Step(e, now, frame);
+    const bool alive = Step(e, clock);
     running_ = {};
     if (!alive || runningStopped_) { e.handle.destroy(); e.handle = {}; }
   }
@@ -95,11 +101,12 @@ void RoutineScheduler::Resume(bool endOfFrame, double now, long long frame, bool
   started_.clear();
 }
 
-void RoutineScheduler::ResumeFrame(double now, long long frame, bool sceneLeaving) {
-  Resume(false, now, frame, sceneLeaving);
+void RoutineScheduler::ResumeFrame(RoutineClock clock, bool sceneLeaving) { Resume(Phase::Frame, clock, sceneLeaving); }
+void RoutineScheduler::ResumeUnscaled(RoutineClock clock, bool sceneLeaving) {
+  Resume(Phase::Unscaled, clock, sceneLeaving);
 }
-void RoutineScheduler::ResumeEndOfFrame(double now, long long frame, bool sceneLeaving) {
-  Resume(true, now, frame, sceneLeaving);
+void RoutineScheduler::ResumeEndOfFrame(RoutineClock clock, bool sceneLeaving) {
+  Resume(Phase::EndOfFrame, clock, sceneLeaving);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {

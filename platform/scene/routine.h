@@ -4,6 +4,7 @@
 //   Routine CountDown() {
 //     panel->Open();
 //     co_await WaitForSeconds(0.4f);   // seconds of game time
+//     co_await WaitForUnscaledSeconds(0.05); // also under a covering ad
 //     co_await NextFrame();
 //     co_await EndOfFrame();
 //     co_await WaitForLoad(operation); // a background scene load
@@ -24,9 +25,9 @@ class Log;
 struct LoadOperation;
 
 struct RoutineWait {
-  enum class Kind { None, Seconds, NextFrame, EndOfFrame, Load };
+  enum class Kind { None, Seconds, UnscaledSeconds, NextFrame, EndOfFrame, Load };
   Kind kind = Kind::None;
-  double seconds = 0;                    // for Seconds: relative until scheduled
+  double seconds = 0;                    // for (Unscaled)Seconds: relative until scheduled
   std::shared_ptr<LoadOperation> load;   // for Load
 };
 
@@ -70,26 +71,39 @@ struct WaitSet {
   void await_resume() const noexcept {}
 };
 inline WaitSet WaitForSeconds(double seconds) { return {{RoutineWait::Kind::Seconds, seconds, {}}}; }
+// Seconds of the frames' own clock, which runs on while a full-screen ad
+// stops the scene's: for the interface's own delays, not the level's.
+inline WaitSet WaitForUnscaledSeconds(double seconds) { return {{RoutineWait::Kind::UnscaledSeconds, seconds, {}}}; }
 inline WaitSet NextFrame() { return {{RoutineWait::Kind::NextFrame, 0, {}}}; }
 inline WaitSet EndOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0, {}}}; }
 inline WaitSet WaitForLoad(std::shared_ptr<LoadOperation> op) {
   return {{RoutineWait::Kind::Load, 0, std::move(op)}};
 }
 
-// Steps the routines of one engine. Times are seconds of game time.
+// The clocks a routine's waits count on: game time, the unscaled clock
+// (Time::unscaledTime) and the frame number.
+struct RoutineClock {
+  double now = 0;
+  double unscaledNow = 0;
+  long long frame = 0;
+};
+
+// Steps the routines of one engine.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(Log& log) : log_(log) {}
   ~RoutineScheduler();
 
-  // `now` is the game time the routine's relative waits count from.
-  void Start(Component& owner, Routine routine, double now, long long frame);
+  // `clock` is what the routine's relative waits count from.
+  void Start(Component& owner, Routine routine, RoutineClock clock);
   // After Update: resumes routines whose wait (seconds, next frame, load) is
   // over. While the scene is being left, only routines of objects that
   // survive loads run; the others wait (and end with their scene).
-  void ResumeFrame(double now, long long frame, bool sceneLeaving = false);
+  void ResumeFrame(RoutineClock clock, bool sceneLeaving = false);
+  // While the scene's time stands still: only the waits on the unscaled clock.
+  void ResumeUnscaled(RoutineClock clock, bool sceneLeaving = false);
   // After rendering: resumes routines waiting for the end of the frame.
-  void ResumeEndOfFrame(double now, long long frame, bool sceneLeaving = false);
+  void ResumeEndOfFrame(RoutineClock clock, bool sceneLeaving = false);
   // Ends every routine of `owner` (its component is going away).
   void StopAll(const Component& owner);
   size_t count() const { return entries_.size(); }
@@ -102,11 +116,12 @@ class RoutineScheduler {
     double resumeAt = 0;
     long long frameStarted = 0;
   };
-  void Resume(bool endOfFrame, double now, long long frame, bool sceneLeaving);
+  enum class Phase { Frame, Unscaled, EndOfFrame };
+  void Resume(Phase phase, RoutineClock clock, bool sceneLeaving);
   // Runs one step; false once the routine has ended (or failed).
-  bool Step(Entry& entry, double now, long long frame);
-  void Schedule(Entry& entry, double now, long long frame);
-  bool Ready(const Entry& entry, bool endOfFrame, double now, long long frame) const;
+  bool Step(Entry& entry, RoutineClock clock);
+  void Schedule(Entry& entry, RoutineClock clock);
+  bool Ready(const Entry& entry, Phase phase, RoutineClock clock) const;
 
   Log& log_;
   std::vector<Entry> entries_;

@@ -3,6 +3,9 @@
 // which shows the result; and again after a restart.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/level_run.h"
 #include "game/register_game.h"
 #include "game/state/settings.h"
@@ -51,12 +54,15 @@ class Game {
     Play(tap);
     Frames(6);
   }
-  // Runs frames until `done` holds (or a bound passes); true if it held.
+  // Runs frames until `done` holds (or a bound passes); true if it held. A
+  // background load reads on a worker thread, which an idle headless frame
+  // can outrun thousands of times over: those frames wait a little for it.
   template <class Fn>
   bool Until(Fn done, int bound = 20000) {
     for (int i = 0; i < bound; ++i) {
       if (done()) return true;
       Frames(1);
+      if (engine_.scenes().loadingInBackground()) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
   }

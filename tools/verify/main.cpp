@@ -59,7 +59,8 @@ std::vector<Vec2> TapPoints() {
 
 // One line per level; true when the solution did what it must.
 bool ReportDrawing(const std::string& level, const LevelOutcome& o, int requiredStars) {
-  std::printf("%-8s goal %-7s strokes %d  stars %d  %.2f s%s%s\n", level.c_str(), o.goalMet ? "met" : "not met",
+  const char* goal = o.goalMet ? "met" : o.failure.empty() ? "not met" : "failed";
+  std::printf("%-8s goal %-7s strokes %d  stars %d  %.2f s%s%s\n", level.c_str(), goal,
               o.strokes, o.stars < 0 ? 0 : o.stars, o.seconds, o.error.empty() ? "" : "  ", o.error.c_str());
   return o.loaded && o.goalMet && o.stars >= requiredStars;
 }
@@ -97,6 +98,10 @@ int CheckIdle(const std::string& level, const LevelOutcome& untouched) {
   int failures = 0;
   if (untouched.goalMet) {
     std::printf("%-8s solves itself with no input\n", level.c_str());
+    ++failures;
+  }
+  if (!untouched.failure.empty()) {
+    std::printf("%-8s fails by itself with no input: %s\n", level.c_str(), untouched.failure.c_str());
     ++failures;
   }
   for (Vec2 p : TapPoints()) {
