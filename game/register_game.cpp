@@ -15,12 +15,14 @@
 #include "game/rope/player_movement.h"
 #include "game/rope/rope_script.h"
 #include "game/screens/game_state_actions.h"
+#include "game/screens/level_grid_pages.h"
 #include "game/screens/level_ui.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/start_control.h"
 #include "game/screens/stroke_target_hud.h"
 #include "game/state/settings.h"
+#include "game/text/line_level_words.h"
 #include "game/text/text_components.h"
 // The types the components refer to, complete: some compilers emit the
 // references' tables where the components are made.
@@ -54,7 +56,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Wording>()
       .Add<LevelCompletedTitle>()
       .Add<Message>()
+      .Add<LineLevelWording>()
       .Add<StartControl>()
+      .Add<LevelGridPages>()
       .Add<StrokeTargetHud>()
       .Add<setLevelNumber>()
       .Add<CaptureScreen>()
@@ -73,7 +77,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                            GravityCheckCompleted::kTypeName, CheckCompletedCount::kTypeName, CountOne::kTypeName,
                            CountTwo::kTypeName, LiftObject::kTypeName, AnythingTouch::kTypeName,
                            Trigger_AnythingTouch::kTypeName, Wording::kTypeName, LevelCompletedTitle::kTypeName,
-                           Message::kTypeName, StartControl::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
+                           Message::kTypeName, LineLevelWording::kTypeName, StartControl::kTypeName,
+                           LevelGridPages::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
                            Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName,
                            GameStateActions::kTypeName, UI::kTypeName})
     registry.NeedInScene(type, Settings::kTypeName);
