@@ -12,6 +12,7 @@
 #include "game/goals/instant_goal.h"
 #include "game/line/draw_line.h"
 #include "game/line/line_level_result.h"
+#include "game/line/line_prompts.h"
 #include "game/rope/player_movement.h"
 #include "game/rope/rope_script.h"
 #include "game/screens/game_state_actions.h"
@@ -69,6 +70,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<SoundEffect>()
       .Add<SmoothCamera>()
       .Add<LineLevelResult>()
+      .Add<LinePrompts>()
       .Add<AdControl>()
       .Add<UI>()
       .Add<GameStateActions>();
@@ -79,7 +81,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                            Trigger_AnythingTouch::kTypeName, Wording::kTypeName, LevelCompletedTitle::kTypeName,
                            Message::kTypeName, LineLevelWording::kTypeName, StartControl::kTypeName,
                            LevelGridPages::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
-                           Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName,
+                           Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName, LinePrompts::kTypeName,
                            GameStateActions::kTypeName, UI::kTypeName})
     registry.NeedInScene(type, Settings::kTypeName);
 }
