@@ -4,6 +4,7 @@
 #include "game/audio/sound.h"
 #include "game/audio/sound_effect.h"
 #include "game/authoring/capture_screen.h"
+#include "game/camera/goal_preview.h"
 #include "game/camera/smooth_camera.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
@@ -69,6 +70,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Boundary>()
       .Add<SoundEffect>()
       .Add<SmoothCamera>()
+      .Add<GoalPreview>()
       .Add<LineLevelResult>()
       .Add<LinePrompts>()
       .Add<AdControl>()
