@@ -31,8 +31,8 @@ class GoalPreview final : public ComponentOf<GoalPreview> {
   Ref<GameObject> Goal;       // what the look shows
   Ref<SmoothCamera> Follow;   // the follow camera on this object, held back meanwhile
   float LeadSeconds = 0.5f;   // on the followed object before the pan
-  float HoldSeconds = 1.2f;   // on the goal
-  float PanTime = 0.35f;      // smoothing time of both pans, seconds
+  float HoldSeconds = 1.0f;   // on the goal
+  float PanTime = 0.25f;      // smoothing time of both pans, seconds
 
  private:
   // Where the camera stands when `object` is at the follow camera's focus.
