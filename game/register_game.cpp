@@ -4,6 +4,7 @@
 #include "game/audio/sound.h"
 #include "game/audio/sound_effect.h"
 #include "game/authoring/capture_screen.h"
+#include "game/camera/goal_preview.h"
 #include "game/camera/smooth_camera.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
@@ -12,15 +13,18 @@
 #include "game/goals/instant_goal.h"
 #include "game/line/draw_line.h"
 #include "game/line/line_level_result.h"
+#include "game/line/line_prompts.h"
 #include "game/rope/player_movement.h"
 #include "game/rope/rope_script.h"
 #include "game/screens/game_state_actions.h"
+#include "game/screens/level_grid_pages.h"
 #include "game/screens/level_ui.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
 #include "game/screens/start_control.h"
 #include "game/screens/stroke_target_hud.h"
 #include "game/state/settings.h"
+#include "game/text/line_level_words.h"
 #include "game/text/text_components.h"
 // The types the components refer to, complete: some compilers emit the
 // references' tables where the components are made.
@@ -55,7 +59,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Notice>()
       .Add<LevelCompletedTitle>()
       .Add<Message>()
+      .Add<LineLevelWording>()
       .Add<StartControl>()
+      .Add<LevelGridPages>()
       .Add<StrokeTargetHud>()
       .Add<setLevelNumber>()
       .Add<CaptureScreen>()
@@ -65,7 +71,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<Boundary>()
       .Add<SoundEffect>()
       .Add<SmoothCamera>()
+      .Add<GoalPreview>()
       .Add<LineLevelResult>()
+      .Add<LinePrompts>()
       .Add<AdControl>()
       .Add<UI>()
       .Add<GameStateActions>();
@@ -74,8 +82,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                            GravityCheckCompleted::kTypeName, CheckCompletedCount::kTypeName, CountOne::kTypeName,
                            CountTwo::kTypeName, LiftObject::kTypeName, AnythingTouch::kTypeName,
                            Trigger_AnythingTouch::kTypeName, Wording::kTypeName, LevelCompletedTitle::kTypeName,
-                           Message::kTypeName, StartControl::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
-                           Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName,
+                           Message::kTypeName, LineLevelWording::kTypeName, StartControl::kTypeName,
+                           LevelGridPages::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
+                           Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName, LinePrompts::kTypeName,
                            GameStateActions::kTypeName, UI::kTypeName})
     registry.NeedInScene(type, Settings::kTypeName);
 }

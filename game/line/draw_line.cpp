@@ -100,8 +100,12 @@ void DrawLine::Press() {
     isMousePressed_ = true;
   } else if (hit->gameObject().tag() != "Mouse") {
     isMousePressed_ = false;
-    if (poly && pointsList.size() >= 2) poly->SetPaths(line::QuadPieces(pointsList.Flat()));
-    else DropShortLine();
+    if (poly && pointsList.size() >= 2) {
+      poly->SetPaths(line::QuadPieces(pointsList.Flat()));
+      hasFinishedLine_ = true;
+    } else {
+      DropShortLine();
+    }
     IsLineEnd_ = true;
   } else {
     isMousePressed_ = false;
@@ -135,6 +139,7 @@ void DrawLine::Release() {
   isMousePressed_ = false;
   if (poly && pointsList.size() >= 2) {
     poly->SetPaths(line::ReleasePieces(pointsList.Flat()));
+    hasFinishedLine_ = true;
     if (ObjectLine_)
       if (auto* body = ObjectLine_->GetComponent<Rigidbody2D>()) body->SetGravityScale(kLineGravityScale);
   } else {

@@ -39,6 +39,8 @@ class DrawLine final : public ComponentOf<DrawLine> {
   double timecounter() const { return timecounter_; }
   double timecounter2() const { return timecounter2_; }
   GameObject* currentLine() const { return ObjectLine_.get(); }
+  // True once a line has been finished as a body in this level.
+  bool hasFinishedLine() const { return hasFinishedLine_; }
 
   Ref<LineRenderer> linerender;
   Ref<Collider2D> edge;  // authored, unused
@@ -69,6 +71,7 @@ class DrawLine final : public ComponentOf<DrawLine> {
   Ref<GameObject> ObjectLine_;
   bool IsLineEnd_ = true;
   bool failedByTimer_ = false;
+  bool hasFinishedLine_ = false;
 };
 
 }  // namespace ideora

@@ -1,6 +1,7 @@
 // ideora-paint-thumbnails --out DIR [LEVEL…] — writes DIR/LevelN.png, the
-// grid's picture of each drawing level (every LevelN of the scene list with N
-// from 1 to 40 when none is named), over the placeholder tiles.
+// grid's picture of each level (every LevelN of the scene list with N from 1
+// to 45 when none is named: the drawing levels and, on the grid's second page,
+// the line levels), over the placeholder tiles.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 using namespace ideora;
 
 constexpr int kTileSize = 160;  // the grid's sprites are painted at 160 pixels
-constexpr int kGridLevels = 40;
+constexpr int kGridLevels = 45;
 
 std::vector<std::string> GridLevels(std::string& error) {
   auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
