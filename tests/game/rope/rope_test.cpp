@@ -295,8 +295,11 @@ TEST_F(RopeTest, TheRopeDemosWeightLandsOnTheFloorAndTheRopeIsRebuiltAboveIt) {
   EXPECT_NEAR(End().transform().position().y, kFloorTop + 0.35f, 0.05f) << "rests on the floor";
   Press({Key::R});
   Run(120);
-  for (const auto& o : engine.scene().objects())
-    if (o->GetComponent<SphereCollider3D>()) EXPECT_GT(o->transform().position().y, kFloorTop) << o->name();
+  for (const auto& o : engine.scene().objects()) {
+    if (o->GetComponent<SphereCollider3D>()) {
+      EXPECT_GT(o->transform().position().y, kFloorTop) << o->name();
+    }
+  }
 }
 
 }  // namespace
