@@ -1,6 +1,7 @@
 #include "game/register_game.h"
 
 #include "game/ads/ad_control.h"
+#include "game/audio/contact_knocks.h"
 #include "game/audio/sound.h"
 #include "game/audio/sound_effect.h"
 #include "game/authoring/capture_screen.h"
@@ -63,6 +64,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<DrawLine>()
       .Add<Boundary>()
       .Add<SoundEffect>()
+      .Add<ContactKnocks>()
+      .Add<ImpactSound>()
       .Add<SmoothCamera>()
       .Add<LineLevelResult>()
       .Add<AdControl>()
@@ -75,7 +78,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                            Trigger_AnythingTouch::kTypeName, Wording::kTypeName, LevelCompletedTitle::kTypeName,
                            Message::kTypeName, StartControl::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
                            Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName,
-                           GameStateActions::kTypeName, UI::kTypeName})
+                           GameStateActions::kTypeName, UI::kTypeName, ContactKnocks::kTypeName})
     registry.NeedInScene(type, Settings::kTypeName);
 }
 
