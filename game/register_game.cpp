@@ -10,6 +10,7 @@
 #include "game/drawing/freeze_moving.h"
 #include "game/goals/boundary.h"
 #include "game/goals/countdown_goal.h"
+#include "game/goals/goal_burst.h"
 #include "game/goals/instant_goal.h"
 #include "game/line/draw_line.h"
 #include "game/line/line_level_result.h"
@@ -66,6 +67,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<SoundEffect>()
       .Add<ContactKnocks>()
       .Add<ImpactSound>()
+      .Add<GoalBurst>()
       .Add<SmoothCamera>()
       .Add<LineLevelResult>()
       .Add<AdControl>()

@@ -82,6 +82,7 @@ void Engine::Render() {
   target_->BeginFrame();
   renderer_->Draw(*target_);
   ui_->Draw(*target_);
+  renderer_->DrawOverInterface(*target_);
   ads_->Draw(*target_);
 }
 
