@@ -20,6 +20,7 @@
 #include "game/screens/level_ui.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
+#include "game/screens/star_reveal.h"
 #include "game/screens/start_control.h"
 #include "game/screens/stroke_target_hud.h"
 #include "game/state/settings.h"
@@ -33,6 +34,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -68,6 +70,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<ContactKnocks>()
       .Add<ImpactSound>()
       .Add<GoalBurst>()
+      .Add<StarReveal>()
       .Add<SmoothCamera>()
       .Add<LineLevelResult>()
       .Add<AdControl>()
@@ -80,7 +83,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                            Trigger_AnythingTouch::kTypeName, Wording::kTypeName, LevelCompletedTitle::kTypeName,
                            Message::kTypeName, StartControl::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
                            Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName,
-                           GameStateActions::kTypeName, UI::kTypeName, ContactKnocks::kTypeName})
+                           GameStateActions::kTypeName, UI::kTypeName, ContactKnocks::kTypeName,
+                           StarReveal::kTypeName})
     registry.NeedInScene(type, Settings::kTypeName);
 }
 
