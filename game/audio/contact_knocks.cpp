@@ -51,6 +51,9 @@ void ContactKnocks::Knock(float impactSpeed) {
 void ImpactSound::OnCollisionEnter2D(const Collision2D& collision) {
   ContactKnocks* knocks = ContactKnocks::control.get();
   if (!knocks || !collision.gameObject) return;
+  // The pointer is the finger, not a body the player sees: brushing a ball
+  // with it is no hit.
+  if (collision.gameObject->name() == "MousePointer") return;
   // Both sides hear the hit; one of them, always the same, speaks for it.
   if (collision.gameObject->GetComponent<ImpactSound>() && std::less<>{}(collision.gameObject, &gameObject())) return;
   knocks->Knock(collision.impactSpeed);

@@ -43,7 +43,7 @@ class ContactKnocks final : public ComponentOf<ContactKnocks> {
 };
 
 // On a body whose hits knock: strokes and balls. When both bodies of a hit
-// carry it, the hit knocks once.
+// carry it, the hit knocks once; the finger's pointer never knocks.
 class ImpactSound final : public ComponentOf<ImpactSound> {
  public:
   static constexpr const char* kTypeName = "ImpactSound";

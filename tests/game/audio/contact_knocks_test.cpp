@@ -115,6 +115,14 @@ TEST_F(ContactKnocksTest, EitherSoundSwitchSilencesThem) {
   }
 }
 
+TEST_F(ContactKnocksTest, TheFingersPointerIsNoHit) {
+  pointer().transform().SetPosition({20, 0.8f, -10});
+  Object("B0").transform().SetPosition({20, 2.5f, 0});
+  Object("B0").GetComponent<Rigidbody2D>()->SetVelocity({0, -6});
+  Run(10);
+  EXPECT_EQ(Knocks(), 0);
+}
+
 TEST_F(ContactKnocksTest, TwoKnockingBodiesMeetingKnockOnce) {
   Object("B1").transform().SetPosition({20, 3, 0});
   Object("B0").transform().SetPosition({20, 2.3f, 0});
