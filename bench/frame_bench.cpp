@@ -1,8 +1,9 @@
 // What a frame costs to draw: a level holding 200 finished strokes against
-// the same level with none, and the menu's idle level grid against its idle
-// title screen. Frames are drawn into a 720x1280 offscreen frame, or into a
-// real window with IDEORA_BENCH_TARGET=window (run it under xvfb-run for the
-// software GL figures).
+// the same level with none, the menu's idle level grid against its idle
+// title screen, and an idle solved level against an idle untouched one.
+// Frames are drawn into a 720x1280 offscreen frame, or into a real window
+// with IDEORA_BENCH_TARGET=window (run it under xvfb-run for the software GL
+// figures).
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -13,8 +14,10 @@
 #include "bench/ratio_reporter.h"
 #include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
+#include "game/goals/goal_burst.h"
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
+#include "game/state/settings.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/scene_renderer.h"
@@ -141,6 +144,27 @@ BENCHMARK(BM_GridIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_TitleIdleFrame(benchmark::State& state) { IdleMenu(state, false); }
 BENCHMARK(BM_TitleIdleFrame)->Unit(benchmark::kMicrosecond);
 
+// A drawing level left alone, untouched or solved: once the completed
+// panel's stars and the goal's confetti have played out, a frame should cost
+// what an untouched level's does.
+void IdleLevel(benchmark::State& state, bool solved) {
+  Screen level("Level1");
+  if (!level.loaded) return state.SkipWithError("Level1 did not load");
+  state.SetLabel(bench::TargetLabel());
+  level.Frames(2);
+  if (solved) {
+    Settings::control->isLevelCompleted = true;
+    GoalBurst::At({0, 0});
+  }
+  level.Frames(300);  // five seconds: everything has played and the ball sleeps
+  for (auto _ : state) level.Frames(1);
+}
+
+void BM_SolvedLevelIdleFrame(benchmark::State& state) { IdleLevel(state, true); }
+BENCHMARK(BM_SolvedLevelIdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_LevelIdleFrame(benchmark::State& state) { IdleLevel(state, false); }
+BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace ideora
 
@@ -153,7 +177,8 @@ int main(int argc, char** argv) {
   const int status = ideora::bench::RunWithRatios(argc, argv,
                                                   {{"BM_Frame200Strokes", "BM_FrameEmptyLevel"},
                                                    {"BM_Draw200Strokes", "BM_DrawEmptyLevel"},
-                                                   {"BM_GridIdleFrame", "BM_TitleIdleFrame"}});
+                                                   {"BM_GridIdleFrame", "BM_TitleIdleFrame"},
+                                                   {"BM_SolvedLevelIdleFrame", "BM_LevelIdleFrame"}});
   std::filesystem::remove_all(data);
   return status;
 }

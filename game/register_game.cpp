@@ -1,6 +1,7 @@
 #include "game/register_game.h"
 
 #include "game/ads/ad_control.h"
+#include "game/audio/contact_knocks.h"
 #include "game/audio/sound.h"
 #include "game/audio/sound_effect.h"
 #include "game/authoring/capture_screen.h"
@@ -10,6 +11,7 @@
 #include "game/drawing/freeze_moving.h"
 #include "game/goals/boundary.h"
 #include "game/goals/countdown_goal.h"
+#include "game/goals/goal_burst.h"
 #include "game/goals/instant_goal.h"
 #include "game/line/draw_line.h"
 #include "game/line/line_level_result.h"
@@ -21,6 +23,7 @@
 #include "game/screens/level_ui.h"
 #include "game/screens/set_level_number.h"
 #include "game/screens/settings_popup.h"
+#include "game/screens/star_reveal.h"
 #include "game/screens/start_control.h"
 #include "game/screens/stroke_target_hud.h"
 #include "game/state/settings.h"
@@ -35,6 +38,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -70,6 +74,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<DrawLine>()
       .Add<Boundary>()
       .Add<SoundEffect>()
+      .Add<ContactKnocks>()
+      .Add<ImpactSound>()
+      .Add<GoalBurst>()
+      .Add<StarReveal>()
       .Add<SmoothCamera>()
       .Add<GoalPreview>()
       .Add<LineLevelResult>()
@@ -85,7 +93,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
                            Message::kTypeName, LineLevelWording::kTypeName, StartControl::kTypeName,
                            LevelGridPages::kTypeName, setLevelNumber::kTypeName, SoundEffect::kTypeName,
                            Boundary::kTypeName, DrawLine::kTypeName, LineLevelResult::kTypeName, LinePrompts::kTypeName,
-                           GameStateActions::kTypeName, UI::kTypeName})
+                           GameStateActions::kTypeName, UI::kTypeName, ContactKnocks::kTypeName,
+                           StarReveal::kTypeName})
     registry.NeedInScene(type, Settings::kTypeName);
 }
 

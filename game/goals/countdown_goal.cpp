@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/goals/goal_burst.h"
 #include "game/screens/settings_popup.h"
 #include "game/state/settings.h"
 #include "platform/physics2d/collider2d.h"
@@ -74,6 +75,7 @@ Routine CountdownGoal::CountDown() {
   // A solve leaves isCountDown set, so no later countdown can start.
   if (OnGoal()) {
     Settings::control->isLevelCompleted = true;
+    GoalBurst::At(transform().position().xy());
   } else {
     Settings::control->isCountDown = false;
   }

@@ -1,5 +1,6 @@
 #include "game/goals/instant_goal.h"
 
+#include "game/goals/goal_burst.h"
 #include "game/state/settings.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/scene/engine.h"
@@ -16,6 +17,7 @@ void InstantGoal::OnCollisionEnter2D(const Collision2D& collision) {
   if (other && other->tag() == GoalTag() && !settings.isLevelCompleted) {
     log.Info("Collision");
     settings.isLevelCompleted = true;
+    GoalBurst::At(collision.point);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/audio/audio_source.h"
 
+#include <algorithm>
+
 #include "platform/audio/audio.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -30,13 +32,14 @@ void AudioSource::OnDestroy() {
   channel_ = -1;
 }
 
-void AudioSource::Play() {
+void AudioSource::Play(float volumeScale) {
   ++playCount_;
+  lastVolume_ = std::clamp(volume * volumeScale, 0.0f, 1.0f);
   Audio& audio = engine().audio();
   const AudioClip* sound = audio.Clip(clip.name);
   if (!sound) return;
   if (channel_ < 0) channel_ = audio.AcquireChannel();
-  audio.Play(channel_, *sound, volume, loop);
+  audio.Play(channel_, *sound, lastVolume_, loop);
 }
 
 void AudioSource::Stop() { engine().audio().Stop(channel_); }

@@ -18,12 +18,17 @@ class AudioSource final : public ComponentOf<AudioSource> {
 
   // Plays the clip from its start, restarting it when it is still playing.
   // Counted even when the engine is silent or the clip is missing.
-  void Play();
+  void Play() { Play(1.0f); }
+  // The same at `volumeScale` (0..1) of `volume`, for this play only: one
+  // source can sound a soft and a hard knock.
+  void Play(float volumeScale);
   void Stop();
   // Only a real device plays: always false while the engine is silent.
   bool isPlaying() const;
   // How many times Play was called on this source.
   int playCount() const { return playCount_; }
+  // The volume the last Play asked for (0..1), silent engine or not.
+  float lastVolume() const { return lastVolume_; }
 
   ResourceRef clip;          // the clip's name (sounds/<name>.wav); empty plays nothing
   float volume = 1.0f;       // 0..1, read at each Play
@@ -33,6 +38,7 @@ class AudioSource final : public ComponentOf<AudioSource> {
  private:
   int channel_ = -1;  // taken on the first Play that reaches a device
   int playCount_ = 0;
+  float lastVolume_ = 0;
 };
 
 }  // namespace ideora

@@ -15,13 +15,41 @@ namespace ideora {
 
 namespace {
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+struct ContactStart {
+  Vec2 point;   // world units
+  float speed;  // world units per second along the normal
+};
+
+// Where a contact begins and how fast its bodies close along its normal.
+// A sensor has no manifold: its point is between the two bodies, its speed 0.
+ContactStart StartOf(b2Contact& c) {
+  b2Body* a = c.GetFixtureA()->GetBody();
+  b2Body* b = c.GetFixtureB()->GetBody();
+  const int count = c.GetManifold()->pointCount;
+  if (count == 0) {
+    const b2Vec2 mid = 0.5f * (a->GetPosition() + b->GetPosition());
+    return {{mid.x, mid.y}, 0};
+  }
+  b2WorldManifold world;
+  c.GetWorldManifold(&world);
+  b2Vec2 point = world.points[0];
+  if (count == 2) point = 0.5f * (world.points[0] + world.points[1]);
+  const b2Vec2 closing = b->GetLinearVelocityFromWorldPoint(point) - a->GetLinearVelocityFromWorldPoint(point);
+  return {{point.x, point.y}, std::abs(b2Dot(closing, world.normal))};
+}
 }  // namespace
 
 // Box2D calls these inside Step (and inside fixture/body destruction), where
 // the world is locked: they only record.
 struct Physics2D::Listener final : b2ContactListener {
   explicit Listener(Physics2D& p) : physics(p) {}
-  void BeginContact(b2Contact* c) override { physics.RecordContact(c->GetFixtureA(), c->GetFixtureB(), true); }
+  // Box2D begins a contact before it solves the step, so the bodies'
+  // velocities are still those they met with: how hard they hit is read here.
+  void BeginContact(b2Contact* c) override {
+    const ContactStart start = StartOf(*c);
+    physics.RecordContact(c->GetFixtureA(), c->GetFixtureB(), true, start.point, start.speed);
+  }
   void EndContact(b2Contact* c) override { physics.RecordContact(c->GetFixtureA(), c->GetFixtureB(), false); }
   Physics2D& physics;
 };
@@ -141,7 +169,7 @@ void Physics2D::Unregister(PhysicsJoint& j) { std::erase(joints_, &j); }
 
 void Physics2D::BeginRebuild(Collider2D& collider) { rebuildColliders_.insert(&collider); }
 
-void Physics2D::RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin) {
+void Physics2D::RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin, Vec2 point, float speed) {
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
   if (!a || !b || a == b) return;
@@ -152,7 +180,7 @@ void Physics2D::RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin) {
     if (count++ == 0) {
       // Shapes rebuilt under a resting contact: the contact simply goes on.
       if (rebuilding_.erase(key)) return;
-      Emit(key, true);
+      Emit(key, true, point, speed);
     }
     return;
   }
@@ -166,9 +194,9 @@ void Physics2D::RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin) {
   }
 }
 
-void Physics2D::Emit(PairKey key, bool begin) {
+void Physics2D::Emit(PairKey key, bool begin, Vec2 point, float speed) {
   const bool trigger = key.a->isTrigger() || key.b->isTrigger();
-  events_.push_back({key.a->weak_from_this(), key.b->weak_from_this(), begin, trigger});
+  events_.push_back({key.a->weak_from_this(), key.b->weak_from_this(), begin, trigger, point, speed});
 }
 
 void Physics2D::SyncBodiesFromTransforms() {
@@ -272,7 +300,8 @@ void Physics2D::DeliverEvents() {
       if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject())
         receivers.push_back(&rb->gameObject());
       Rigidbody2D* otherBody = other.attachedRigidbody();
-      const Collision2D info{otherBody ? &otherBody->gameObject() : &other.gameObject(), &other, &self, otherBody};
+      const Collision2D info{otherBody ? &otherBody->gameObject() : &other.gameObject(), &other, &self, otherBody,
+                             e.point, e.speed};
       for (GameObject* receiver : receivers) {
         if (!receiver->activeInHierarchy()) continue;
         for (auto& c : std::vector<std::shared_ptr<Component>>(receiver->components())) {

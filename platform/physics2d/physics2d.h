@@ -38,6 +38,11 @@ struct Collision2D {
   Collider2D* collider = nullptr;    // the other collider
   Collider2D* otherCollider = nullptr;  // this side's collider
   Rigidbody2D* rigidbody = nullptr;  // the other rigid body, if any
+  // Where the contact began (world units) and how fast the bodies closed
+  // along its normal just before they met (world units per second), the
+  // measure of how hard they hit. Both are 0 for an exit.
+  Vec2 point{};
+  float impactSpeed = 0;
 };
 
 class Physics2D {
@@ -91,7 +96,7 @@ class Physics2D {
   // A collider about to drop its shapes for new ones: contacts that resume
   // with the new shapes in the next step are not reported as exit + enter.
   void BeginRebuild(Collider2D& collider);
-  void RecordContact(b2Fixture* a, b2Fixture* b, bool begin);
+  void RecordContact(b2Fixture* a, b2Fixture* b, bool begin, Vec2 point = {}, float speed = 0);
   bool stepping() const { return stepping_; }
 
  private:
@@ -106,8 +111,10 @@ class Physics2D {
     std::weak_ptr<Component> a, b;
     bool begin;
     bool trigger;
+    Vec2 point;  // where a begin happened, world units
+    float speed;  // a begin's closing speed, world units per second
   };
-  void Emit(PairKey key, bool begin);
+  void Emit(PairKey key, bool begin, Vec2 point = {}, float speed = 0);
   void SyncBodiesFromTransforms();
   void SweepFastBodies(float dt);
   void WritePosesBack();

@@ -7,6 +7,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/render_target.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/resources/sprite_renderer.h"
@@ -88,9 +89,14 @@ void SceneRenderer::FindItems() {
     if (o->isTemplate() || !o->activeInHierarchy()) continue;
     for (const auto& c : o->components()) {
       if (!c->awoken()) continue;
-      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) items_.push_back({0, sequence++, s, nullptr, nullptr});
-      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) items_.push_back({0, sequence++, nullptr, l, nullptr});
-      else if (auto* p = dynamic_cast<const SpriteRenderer*>(c.get())) items_.push_back({0, sequence++, nullptr, nullptr, p});
+      Item item{0, sequence, nullptr, nullptr, nullptr, nullptr};
+      if (auto* s = dynamic_cast<const ShapeRenderer*>(c.get())) item.shape = s;
+      else if (auto* l = dynamic_cast<const LineRenderer*>(c.get())) item.line = l;
+      else if (auto* p = dynamic_cast<const SpriteRenderer*>(c.get())) item.sprite = p;
+      else if (auto* e = dynamic_cast<const ParticleEmitter*>(c.get())) item.particles = e;
+      else continue;
+      items_.push_back(item);
+      ++sequence;
     }
   }
   itemsRevision_ = revision;
@@ -109,17 +115,29 @@ void SceneRenderer::Draw(RenderTarget& target) {
   FindItems();
   // Sorting orders are fields anyone may set: read them every frame.
   for (Item& item : items_) {
-    item.order = item.shape  ? item.shape->sortingOrder
-                 : item.line ? item.line->sortingOrder
-                             : item.sprite->sortingOrder;
+    item.order = item.shape    ? item.shape->sortingOrder
+                 : item.line   ? item.line->sortingOrder
+                 : item.sprite ? item.sprite->sortingOrder
+                               : item.particles->sortingOrder;
   }
   std::sort(items_.begin(), items_.end(),
             [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; });
   for (const Item& item : items_) {
     if (item.shape) DrawShape(painter, cam, *item.shape);
     else if (item.line) DrawLine(painter, cam, *item.line);
-    else item.sprite->Draw(painter, cam);
+    else if (item.sprite) item.sprite->Draw(painter, cam);
+    else if (!item.particles->overInterface) item.particles->Draw(painter, cam);
   }
+}
+
+void SceneRenderer::DrawOverInterface(RenderTarget& target) {
+  Camera* camera = Camera::Main(engine_);
+  if (!camera) return;
+  FindItems();
+  const OrthoCamera cam = camera->Ortho();
+  // Already in sorting order: Draw sorted them this frame.
+  for (const Item& item : items_)
+    if (item.particles && item.particles->overInterface) item.particles->Draw(target.painter(), cam);
 }
 
 }  // namespace ideora

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the running scene through the main camera: shapes, lines and sprites in
+// Draws the running scene through the main camera: shapes, lines, sprites and particles in
 // sorting order (then scene order).
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@ namespace ideora {
 
 class Engine;
 class LineRenderer;
+class ParticleEmitter;
 class RenderTarget;
 class ShapeRenderer;
 class SpriteRenderer;
@@ -17,6 +18,9 @@ class SceneRenderer {
  public:
   explicit SceneRenderer(Engine& engine) : engine_(engine) {}
   void Draw(RenderTarget& target);
+  // What stands in front of the interface: particles that must not hide
+  // behind a panel opened in the moment they are thrown.
+  void DrawOverInterface(RenderTarget& target);
 
   struct Item {
     std::int32_t order;
@@ -24,6 +28,7 @@ class SceneRenderer {
     const ShapeRenderer* shape;
     const LineRenderer* line;
     const SpriteRenderer* sprite;
+    const ParticleEmitter* particles;
   };
 
  private:

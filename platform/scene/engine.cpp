@@ -83,6 +83,7 @@ void Engine::Render() {
   target_->BeginFrame();
   renderer_->Draw(*target_);
   ui_->Draw(*target_);
+  renderer_->DrawOverInterface(*target_);
   ads_->Draw(*target_);
 }
 

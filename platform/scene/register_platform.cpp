@@ -11,6 +11,7 @@
 #include "platform/physics3d/sphere_collider3d.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/resources/sprite_renderer.h"
 #include "platform/scene/component_registry.h"
@@ -40,6 +41,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<ShapeRenderer>()
       .Add<AudioSource>()
       .Add<SpriteRenderer>()
+      .Add<ParticleEmitter>()
       .Add<Canvas>()
       .Add<RectTransform>()
       .Add<Text>()

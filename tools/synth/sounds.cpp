@@ -193,13 +193,52 @@ Samples GroundTouch() {
   return Render({0.3, 110, 45, 0.05, 0.003, 0.06, 0x6e0d, 0.006, 0.004, 0.05, 0.4f, 900, 0.6, 0.06});
 }
 
+// A soft knock, as of a stroke set down or a ball bumping into something: a
+// short damped body tone and a muffled tap. Variants differ in pitch and
+// grain, so a run of hits does not sound like one sample repeated.
+Samples Knock(double hz, std::uint32_t seed, double ring) {
+  constexpr double kSeconds = 0.16;
+  Samples out(SampleCount(kSeconds));
+  Phase body, overtone;
+  Noise noise(seed);
+  StateVariableFilter muffle;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = TimeOf(static_cast<int>(i));
+    out[i] = AttackDecay(t, 0.0015, ring) * static_cast<float>(std::sin(body.Advance(Glide(t, hz * 1.25, hz, 0.012)))) +
+             0.25f * AttackDecay(t, 0.001, ring * 0.45) * static_cast<float>(std::sin(overtone.Advance(hz * 2.76))) +
+             0.4f * AttackDecay(t, 0.0005, 0.003) * muffle.Process(noise.Next(), 1400, 0.8).low;
+  }
+  out = Reverb(out, 0.06f, 0.45f, 0.7f);
+  Normalize(out, 0.75f);
+  FadeEdges(out, 0.0005, 0.04);
+  return out;
+}
+Samples Knock1() { return Knock(240, 0x0c01, 0.028); }
+Samples Knock2() { return Knock(205, 0x0c02, 0.034); }
+Samples Knock3() { return Knock(285, 0x0c03, 0.024); }
+
+// One note for each star of the completed panel as it appears, rising a step
+// each (E6, G6, C7): the same struck bell as the solved sound, short.
+Samples StarNote(double hz) {
+  Samples out = Chime(hz, 0.5, 0.16);
+  out = Reverb(out, 0.2f, 0.7f, 0.4f);
+  Normalize(out, 0.6f);
+  FadeEdges(out, 0.001, 0.1);
+  return out;
+}
+Samples StarNote1() { return StarNote(1318.51); }
+Samples StarNote2() { return StarNote(1567.98); }
+Samples StarNote3() { return StarNote(2093.00); }
+
 }  // namespace
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> kRecipes = {
       {"LevelCompleted", LevelCompleted}, {"EnterLevel", EnterLevel}, {"Click", Click},
       {"Fail", Fail},                     {"WallTouch", WallTouch},   {"JumpBed", JumpBed},
-      {"BoxTouch", BoxTouch},             {"GroundTouch", GroundTouch},
+      {"BoxTouch", BoxTouch},             {"GroundTouch", GroundTouch}, {"Knock1", Knock1},
+      {"Knock2", Knock2},                 {"Knock3", Knock3},           {"StarNote1", StarNote1},
+      {"StarNote2", StarNote2},           {"StarNote3", StarNote3},
   };
   return kRecipes;
 }
