@@ -3,7 +3,8 @@
 // level solves itself untouched or with a single tap (for a line level: a tap
 // on the protagonist with no line drawn); --variants replays the solution
 // drawn a little off and at other frame rates; --cheap reports which careless
-// strokes solve a level.
+// strokes solve a level. --solution FILE replays FILE instead of the one
+// shipped, on the one level named (such as a solve ideora-search wrote).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -120,16 +121,23 @@ int main(int argc, char** argv) {
   std::vector<std::string> levels;
   int requiredStars = 3;
   bool checkIdle = false, variants = false, cheap = false;
+  std::string solutionFile;
+  bool badUsage = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--check-idle") checkIdle = true;
     else if (a == "--variants") variants = true;
     else if (a == "--cheap") cheap = true;
     else if (a == "--stars" && i + 1 < argc) requiredStars = std::stoi(argv[++i]);
-    else if (a.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "usage: ideora-verify [--stars N] [--check-idle] [--variants] [--cheap] [LEVEL…]\n");
-      return 2;
-    } else levels.push_back(SceneName(a));
+    else if (a == "--solution" && i + 1 < argc) solutionFile = argv[++i];
+    else if (a.rfind("--", 0) == 0) badUsage = true;
+    else levels.push_back(SceneName(a));
+  }
+  if (badUsage || (!solutionFile.empty() && levels.size() != 1)) {
+    std::fprintf(stderr,
+                 "usage: ideora-verify [--stars N] [--check-idle] [--variants] [--cheap] [LEVEL…]\n"
+                 "       ideora-verify --solution FILE [--stars N] [--variants] LEVEL\n");
+    return 2;
   }
   if (levels.empty())
     for (int n = 1; n <= 45; ++n)
@@ -139,7 +147,7 @@ int main(int argc, char** argv) {
   for (const std::string& level : levels) {
     int failures = 0;
     std::string error;
-    auto script = ScriptedInputSource::LoadFile(SolutionPath(level), error);
+    auto script = ScriptedInputSource::LoadFile(solutionFile.empty() ? SolutionPath(level) : solutionFile, error);
     if (!script) {
       std::printf("%s: no solution (%s)\n", level.c_str(), error.c_str());
       ++failedLevels;
