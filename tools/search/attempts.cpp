@@ -28,13 +28,41 @@ std::string Format(const char* format, auto... values) {
 
 std::string At(Vec2 p) { return Format("(%.1f, %.1f)", p.x, p.y); }
 
-Attempt OneStroke(Family family, std::string name, const std::vector<Vec2>& points) {
+// Where a finger can draw: the screen, short of its rim.
+constexpr float kReachX = kHalfWidth, kReachY = 7;
+
+// A finger that reaches the rim slides along it.
+Attempt OneStroke(Family family, std::string name, std::vector<Vec2> points) {
+  for (Vec2& p : points) p = {std::clamp(p.x, -kReachX, kReachX), std::clamp(p.y, -kReachY, kReachY)};
   Attempt a{std::move(name), family, 1, PathLength(points), {}, 60};
   AddEasyStroke(a.script, points);
   return a;
 }
 
+// The part of the segment from a to b on the screen (Liang-Barsky); false when none is.
+bool ClipToScreen(Vec2& a, Vec2& b) {
+  const Vec2 d = b - a;
+  float t0 = 0, t1 = 1;
+  const float p[] = {-d.x, d.x, -d.y, d.y};
+  const float q[] = {a.x + kReachX, kReachX - a.x, a.y + kReachY, kReachY - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const float t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 >= t1) return false;
+  const Vec2 from = a;
+  a = from + d * t0;
+  b = from + d * t1;
+  return true;
+}
+
 void AddLine(std::vector<Attempt>& out, const char* kind, Vec2 a, Vec2 b) {
+  if (!ClipToScreen(a, b)) return;
   out.push_back(OneStroke(Family::Line, Format("%s %s-%s", kind, At(a).c_str(), At(b).c_str()), Line(a, b)));
 }
 
