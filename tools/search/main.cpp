@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     return std::to_string(r.goalMet) + " " + std::to_string(r.stars) + " " + std::to_string(r.strokes);
   };
   const std::size_t total = firstJob.back();
-  std::printf("%zu levels, %zu runs in %d workers, seed %llu\n", surveys.size(), total, o.jobs,
+  std::printf("%zu levels, %zu runs in %d worker%s, seed %llu\n", surveys.size(), total, o.jobs, o.jobs == 1 ? "" : "s",
               static_cast<unsigned long long>(o.seed));
   const bool terminal = isatty(STDERR_FILENO);
   const std::vector<JobResult> results = RunInWorkers(total, o.jobs, 32, runJob, [&](std::size_t done) {
@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf("rank correlation of the careless share with the level number: %.2f\n",
               RankCorrelation(levelNumbers, shares));
-  std::printf("%zu runs in %.1f s with %d workers; solving attempts and summary.tsv in %s/\n", total, seconds, o.jobs,
-              o.out.c_str());
+  std::printf("%zu runs in %.1f s with %d worker%s; solving attempts and summary.tsv in %s/\n", total, seconds, o.jobs,
+              o.jobs == 1 ? "" : "s", o.out.c_str());
   return 0;
 }
