@@ -40,7 +40,7 @@ TEST(SolutionVariants, ShiftMovesEveryPositionAndNothingElse) {
     EXPECT_EQ(a.frame, b.frame);
     EXPECT_EQ(a.kind, b.kind);
     if (a.kind == ScriptedEventKind::KeyDown) EXPECT_EQ(a.position, b.position);
-    else EXPECT_EQ(b.position, a.position + Vec2(0.5f, -0.25f));
+    else EXPECT_EQ(b.position, (a.position + Vec2{0.5f, -0.25f}));
   }
 }
 
@@ -61,7 +61,8 @@ TEST(SolutionVariants, ScaleKeepsEachStrokeAboutItsOwnCentre) {
   ASSERT_EQ(second.size(), 3u);
   EXPECT_FLOAT_EQ(second[0].y, 19.0f / 3 + 1.5f * (5 - 19.0f / 3));
   EXPECT_FLOAT_EQ(second[0].x, 1);
-  EXPECT_EQ(hover, Vec2(9, 9));
+  EXPECT_EQ(hover.x, 9);
+  EXPECT_EQ(hover.y, 9);
 }
 
 TEST(SolutionVariants, RetimingKeepsRealTimeAndOrder) {

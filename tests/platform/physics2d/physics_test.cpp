@@ -156,10 +156,10 @@ TEST_F(PhysicsTest, MassIsAsSetAndTheCentreOfMassCanBeMoved) {
                                                       {"type": "BoxCollider2D", "size": [4, 1]}]}]})");
   auto* rb = Object("Box").GetComponent<Rigidbody2D>();
   EXPECT_FLOAT_EQ(rb->mass(), 2.5f);
-  EXPECT_EQ(rb->centerOfMass(), Vec2(0, 0));
+  EXPECT_EQ(rb->centerOfMass(), (Vec2{0, 0}));
   rb->SetCenterOfMass({1.5f, 0});
   Object("Box").GetComponent<BoxCollider2D>()->SetSize({4, 2});  // new shapes keep the set centre
-  EXPECT_EQ(rb->centerOfMass(), Vec2(1.5f, 0));
+  EXPECT_EQ(rb->centerOfMass(), (Vec2{1.5f, 0}));
   rb->SetKinematic(true);
   rb->SetKinematic(false);
   EXPECT_FLOAT_EQ(rb->mass(), 2.5f);
