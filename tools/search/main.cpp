@@ -233,8 +233,9 @@ int main(int argc, char** argv) {
     shares.push_back(careless.Share());
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("rank correlation of the careless share with the level number: %.2f\n",
-              RankCorrelation(levelNumbers, shares));
+  if (tallies.size() >= 3)
+    std::printf("rank correlation of the careless share with the level number: %.2f\n",
+                RankCorrelation(levelNumbers, shares));
   std::printf("%zu runs in %.1f s with %d worker%s; solving attempts and summary.tsv in %s/\n", total, seconds, o.jobs,
               o.jobs == 1 ? "" : "s", o.out.c_str());
   return 0;
