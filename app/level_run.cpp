@@ -1,5 +1,7 @@
 #include "app/level_run.h"
 
+#include <algorithm>
+
 #include "app/scratch_data_dir.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/goals/boundary.h"
@@ -7,6 +9,8 @@
 #include "game/register_game.h"
 #include "game/state/settings.h"
 #include "platform/files/paths.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/camera_component.h"
 #include "platform/scene/engine.h"
 
@@ -27,6 +31,26 @@ std::string LineFailure(Engine& engine, const DrawLine& controller) {
     if (auto* b = o->GetComponent<Boundary>())
       if (b->Msg_Fail && b->Msg_Fail->activeSelf()) return "boundary";
   return "";
+}
+
+std::vector<LevelBody> MovingBodies(Engine& engine) {
+  std::vector<LevelBody> bodies;
+  for (const auto& o : engine.scene().objects()) {
+    if (o->isTemplate() || !o->activeInHierarchy() || o->name() == "MousePointer") continue;
+    const auto* rb = o->GetComponent<Rigidbody2D>();
+    if (!rb || rb->bodyType() == BodyType::Static) continue;
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const Collider2D* c : o->GetComponents<Collider2D>())
+      for (const auto& piece : c->WorldPieces())
+        for (Vec2 p : piece) {
+          lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+          hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    if (lo.x > hi.x) continue;  // no shapes: nothing a stroke could meet
+    bodies.push_back({o->name(), o->transform().position().xy(), std::max(hi.x - lo.x, hi.y - lo.y) / 2,
+                      rb->bodyType() == BodyType::Dynamic});
+  }
+  return bodies;
 }
 
 int LineCount(Engine& engine, const DrawLine& controller) {
@@ -66,6 +90,7 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
   out.loaded = true;
   for (GameObject* target : engine.scene().FindGameObjectsWithTag("Target"))
     out.targets.push_back(target->transform().position().xy());
+  out.bodies = MovingBodies(engine);
   const int level = Settings::control ? Settings::control->SelectedLevel : 0;
   // A reference, so a controller gone with its scene reads as empty.
   Ref<DrawLine> lineController = LineController(engine);

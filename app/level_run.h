@@ -10,6 +10,14 @@
 
 namespace ideora {
 
+// A body of the level that moves: pushed around (dynamic) or moving by itself (kinematic).
+struct LevelBody {
+  std::string name;
+  Vec2 position;
+  float radius = 0;  // half the larger side of its shapes' bounding box
+  bool dynamic = true;
+};
+
 struct LevelOutcome {
   std::string scene;
   bool loaded = false;
@@ -18,6 +26,7 @@ struct LevelOutcome {
   int stars = -1;         // the progress entry after the run; -1 if not scored
   double seconds = 0;     // game time until the goal was met (or the run ended)
   std::vector<Vec2> targets;  // where the "Target" bodies stood when the level opened
+  std::vector<LevelBody> bodies;  // its moving bodies when it opened, the pointer aside
   std::string error;
   // Line levels: the controller is there, the level-over flag can also mean a
   // failure, and the protagonist "Mouse" is where a tap starts the run.

@@ -1,5 +1,6 @@
 #include "app/solution_variants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -44,6 +45,42 @@ bool Ends(const ScriptedEvent& e) {
   return e.kind == ScriptedEventKind::FingerUp || (e.kind == ScriptedEventKind::MouseButtonUp && e.button == 0);
 }
 
+// Numbers each positioned event's stroke; a hover between strokes belongs to none.
+struct Strokes {
+  std::vector<int> of;       // per event: its stroke, or -1
+  std::vector<Vec2> centre;  // per stroke: the mean of its points
+  std::vector<int> begin, end;  // per stroke: the frames of its first and last event
+};
+
+Strokes FindStrokes(const std::vector<ScriptedEvent>& events) {
+  Strokes s;
+  s.of.assign(events.size(), -1);
+  std::map<int, int> openStroke;  // pointer -> stroke being drawn
+  std::vector<int> count;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const ScriptedEvent& e = events[i];
+    if (!HasPosition(e)) continue;
+    const int pointer = PointerOf(e);
+    if (Begins(e)) {
+      openStroke[pointer] = static_cast<int>(s.centre.size());
+      s.centre.push_back({});
+      count.push_back(0);
+      s.begin.push_back(e.frame);
+      s.end.push_back(e.frame);
+    }
+    const auto open = openStroke.find(pointer);
+    if (open == openStroke.end()) continue;
+    const int stroke = open->second;
+    s.of[i] = stroke;
+    s.centre[stroke] += e.position;
+    ++count[stroke];
+    s.end[stroke] = e.frame;
+    if (Ends(e)) openStroke.erase(open);
+  }
+  for (std::size_t k = 0; k < s.centre.size(); ++k) s.centre[k] = s.centre[k] * (1.0f / static_cast<float>(count[k]));
+  return s;
+}
+
 }  // namespace
 
 ScriptedInputSource Shifted(const ScriptedInputSource& script, Vec2 offset) {
@@ -53,35 +90,45 @@ ScriptedInputSource Shifted(const ScriptedInputSource& script, Vec2 offset) {
 }
 
 ScriptedInputSource Scaled(const ScriptedInputSource& script, float factor) {
-  // Number each positioned event's stroke, then scale each stroke about its mean.
+  StrokeChange change;
+  change.scale = factor;
+  return Reshaped(script, std::vector<StrokeChange>(StrokeCount(script), change));
+}
+
+int StrokeCount(const ScriptedInputSource& script) {
+  return static_cast<int>(FindStrokes(script.events()).centre.size());
+}
+
+ScriptedInputSource Reshaped(const ScriptedInputSource& script, const std::vector<StrokeChange>& changes) {
   const std::vector<ScriptedEvent>& events = script.events();
-  std::vector<int> strokeOf(events.size(), -1);
-  std::map<int, int> openStroke;  // pointer -> stroke being drawn
-  std::vector<Vec2> sum;
-  std::vector<int> count;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const ScriptedEvent& e = events[i];
-    if (!HasPosition(e)) continue;
-    const int pointer = PointerOf(e);
-    if (Begins(e)) {
-      openStroke[pointer] = static_cast<int>(sum.size());
-      sum.push_back({});
-      count.push_back(0);
-    }
-    const auto open = openStroke.find(pointer);
-    if (open == openStroke.end()) continue;  // a hover between strokes stays where it is
-    strokeOf[i] = open->second;
-    sum[open->second] = sum[open->second] + e.position;
-    ++count[open->second];
-    if (Ends(e)) openStroke.erase(open);
-  }
+  const Strokes strokes = FindStrokes(events);
+  const auto changeOf = [&](int stroke) {
+    return static_cast<std::size_t>(stroke) < changes.size() ? changes[stroke] : StrokeChange{};
+  };
+  // Frames a stroke gains (slower) or loses (faster); what comes after it moves by as much.
+  const auto lateness = [&](int frame, int exceptStroke) {
+    double frames = 0;
+    for (std::size_t k = 0; k < strokes.begin.size(); ++k)
+      if (static_cast<int>(k) != exceptStroke && strokes.end[k] < frame)
+        frames += (strokes.end[k] - strokes.begin[k]) * (1 / changeOf(static_cast<int>(k)).speed - 1);
+    return frames;
+  };
   ScriptedInputSource out;
   for (std::size_t i = 0; i < events.size(); ++i) {
     ScriptedEvent e = events[i];
-    if (const int s = strokeOf[i]; s >= 0) {
-      const Vec2 centre = sum[s] * (1.0f / static_cast<float>(count[s]));
-      e.position = centre + (e.position - centre) * factor;
+    const int k = strokes.of[i];
+    if (k < 0) {
+      e.frame = std::max(0, static_cast<int>(std::lround(e.frame + lateness(e.frame, -1))));
+      out.Add(e);
+      continue;
     }
+    const StrokeChange c = changeOf(k);
+    const Vec2 centre = strokes.centre[k];
+    const Vec2 d = (e.position - centre) * c.scale;
+    const float cs = std::cos(c.turn), sn = std::sin(c.turn);
+    e.position = centre + c.shift + Vec2{cs * d.x - sn * d.y, sn * d.x + cs * d.y};
+    const double start = strokes.begin[k] + lateness(strokes.begin[k], k);
+    e.frame = std::max(0, static_cast<int>(std::lround(start + (e.frame - strokes.begin[k]) / c.speed)));
     out.Add(e);
   }
   return out;

@@ -18,6 +18,25 @@ ScriptedInputSource Shifted(const ScriptedInputSource& script, Vec2 offset);
 // the mean of its own points, so it stays where it was drawn.
 ScriptedInputSource Scaled(const ScriptedInputSource& script, float factor);
 
+// How a player draws one stroke of a solution differently: moved, turned
+// (radians) and scaled about the stroke's own centre, and drawn `speed` times
+// as fast.
+struct StrokeChange {
+  Vec2 shift{};
+  float turn = 0;
+  float scale = 1;
+  float speed = 1;
+};
+
+// The strokes the script draws: a finger or the mouse from down to up.
+int StrokeCount(const ScriptedInputSource& script);
+
+// Stroke k changed by changes[k] (strokes past the list stay as they are).
+// What follows a stroke drawn slower starts later by the time that stroke
+// took longer, what follows a faster one earlier, so no two strokes overlap
+// that did not before.
+ScriptedInputSource Reshaped(const ScriptedInputSource& script, const std::vector<StrokeChange>& changes);
+
 // The script re-timed from `fromFps` to `toFps` frames a second: every event
 // keeps its real time, rounded to the nearest frame of the new rate.
 ScriptedInputSource Retimed(const ScriptedInputSource& script, double fromFps, double toFps);

@@ -59,6 +59,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 void Collider2D::SetTrigger(bool trigger) {
   isTrigger_ = trigger;
   for (b2Fixture* f : fixtures_) f->SetSensor(trigger);  // allowed even inside callbacks
+  if (body_) engine().physics().TriggerChanged(*this);
 }
 
 void Collider2D::SetOffset(Vec2 offset) {

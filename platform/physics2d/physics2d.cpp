@@ -151,15 +151,16 @@ void Physics2D::Unregister(Collider2D& c) {
   // From here on the collider's contacts end for good, rebuilt or not.
   rebuildColliders_.erase(&c);
   const auto involves = [&c](const PairKey& key) { return key.a == &c || key.b == &c; };
+  std::erase_if(restarting_, involves);
   for (auto it = rebuilding_.begin(); it != rebuilding_.end();) {
-    if (!involves(*it)) { ++it; continue; }
-    Emit(*it, false);
+    if (!involves(it->first)) { ++it; continue; }
+    Emit(it->first, false, it->second);
     it = rebuilding_.erase(it);
   }
   c.Detach();  // its shapes go now, so their contacts are told while it still exists
   for (auto it = touching_.begin(); it != touching_.end();) {
     if (!involves(it->first)) { ++it; continue; }
-    Emit(it->first, false);
+    if (it->second.begun) Emit(it->first, false, it->second.trigger);
     it = touching_.erase(it);
   }
   if (!stepping_) DeliverEvents();
@@ -169,34 +170,75 @@ void Physics2D::Unregister(PhysicsJoint& j) { std::erase(joints_, &j); }
 
 void Physics2D::BeginRebuild(Collider2D& collider) { rebuildColliders_.insert(&collider); }
 
+// Box2D keeps a contact going when a fixture's sensor flag flips, so the
+// change is told here: a pointer that touched a goal while solid must not go
+// on counting there as a trigger.
+void Physics2D::TriggerChanged(Collider2D& c) {
+  const auto involves = [&c](const PairKey& key) { return key.a == &c || key.b == &c; };
+  for (auto it = rebuilding_.begin(); it != rebuilding_.end();) {
+    if (!involves(it->first) || it->second == IsTriggerPair(it->first)) { ++it; continue; }
+    Emit(it->first, false, it->second);
+    it = rebuilding_.erase(it);
+  }
+  for (auto& [key, pair] : touching_) {
+    if (!involves(key) || !pair.begun || pair.trigger == IsTriggerPair(key)) continue;
+    Emit(key, false, pair.trigger);
+    pair.begun = false;
+    restarting_.insert(key);
+    // Box2D looks at the pair again only while one of its bodies is awake.
+    for (Collider2D* side : {key.a, key.b})
+      if (side->body()) side->body()->SetAwake(true);
+  }
+  if (!stepping_) DeliverEvents();
+}
+
 void Physics2D::RecordContact(b2Fixture* fa, b2Fixture* fb, bool begin, Vec2 point, float speed) {
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
   if (!a || !b || a == b) return;
   if (b < a) std::swap(a, b);
   const PairKey key{a, b};
-  int& count = touching_[key];
   if (begin) {
-    if (count++ == 0) {
-      // Shapes rebuilt under a resting contact: the contact simply goes on.
-      if (rebuilding_.erase(key)) return;
-      Emit(key, true, point, speed);
-    }
-    return;
-  }
-  if (count > 0 && --count == 0) {
-    touching_.erase(key);
-    if (rebuildColliders_.contains(a) || rebuildColliders_.contains(b)) {
-      rebuilding_.insert(key);
+    Pair& pair = touching_[key];
+    if (pair.fixtures++ > 0) return;
+    pair.begun = true;
+    // Shapes rebuilt under a resting contact: the contact simply goes on.
+    if (auto lost = rebuilding_.find(key); lost != rebuilding_.end()) {
+      pair.trigger = lost->second;
+      rebuilding_.erase(lost);
       return;
     }
-    Emit(key, false);
+    pair.trigger = IsTriggerPair(key);
+    Emit(key, true, pair.trigger, point, speed);
+    return;
   }
+  const auto it = touching_.find(key);
+  if (it == touching_.end() || --it->second.fixtures > 0) return;
+  const Pair pair = it->second;
+  touching_.erase(it);
+  if (!pair.begun) return;  // it ended before it could begin again
+  if (rebuildColliders_.contains(a) || rebuildColliders_.contains(b)) {
+    rebuilding_[key] = pair.trigger;
+    return;
+  }
+  Emit(key, false, pair.trigger);
 }
 
-void Physics2D::Emit(PairKey key, bool begin, Vec2 point, float speed) {
-  const bool trigger = key.a->isTrigger() || key.b->isTrigger();
+bool Physics2D::IsTriggerPair(PairKey key) { return key.a->isTrigger() || key.b->isTrigger(); }
+
+void Physics2D::Emit(PairKey key, bool begin, bool trigger, Vec2 point, float speed) {
   events_.push_back({key.a->weak_from_this(), key.b->weak_from_this(), begin, trigger, point, speed});
+}
+
+void Physics2D::BeginRestartedPairs() {
+  for (const PairKey& key : restarting_) {
+    const auto it = touching_.find(key);
+    if (it == touching_.end() || it->second.begun) continue;
+    it->second.begun = true;
+    it->second.trigger = IsTriggerPair(key);
+    Emit(key, true, it->second.trigger);
+  }
+  restarting_.clear();
 }
 
 void Physics2D::SyncBodiesFromTransforms() {
@@ -278,9 +320,10 @@ void Physics2D::Step(float dt) {
     stepping_ = false;
   }
   // Pairs that did not resume after a rebuild really ended.
-  for (const PairKey& key : rebuilding_) Emit(key, false);
+  for (const auto& [key, trigger] : rebuilding_) Emit(key, false, trigger);
   rebuilding_.clear();
   rebuildColliders_.clear();
+  BeginRestartedPairs();
   WritePosesBack();
 }
 

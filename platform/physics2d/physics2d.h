@@ -96,6 +96,10 @@ class Physics2D {
   // A collider about to drop its shapes for new ones: contacts that resume
   // with the new shapes in the next step are not reported as exit + enter.
   void BeginRebuild(Collider2D& collider);
+  // A collider just became a trigger or solid again: each open pair of it
+  // whose kind that changes ends now as what it began as, and begins afresh
+  // as the other kind after the next step if the shapes still touch.
+  void TriggerChanged(Collider2D& collider);
   void RecordContact(b2Fixture* a, b2Fixture* b, bool begin, Vec2 point = {}, float speed = 0);
   bool stepping() const { return stepping_; }
 
@@ -107,6 +111,13 @@ class Physics2D {
     Collider2D* b;
     auto operator<=>(const PairKey&) const = default;
   };
+  // A collider pair's touching fixture pairs, and the kind its contact began
+  // as: it ends as that kind, whatever the colliders became meanwhile.
+  struct Pair {
+    int fixtures = 0;
+    bool trigger = false;
+    bool begun = false;  // false while it waits to begin afresh as the other kind
+  };
   struct Event {
     std::weak_ptr<Component> a, b;
     bool begin;
@@ -114,7 +125,10 @@ class Physics2D {
     Vec2 point;  // where a begin happened, world units
     float speed;  // a begin's closing speed, world units per second
   };
-  void Emit(PairKey key, bool begin, Vec2 point = {}, float speed = 0);
+  static bool IsTriggerPair(PairKey key);
+  void Emit(PairKey key, bool begin, bool trigger, Vec2 point = {}, float speed = 0);
+  // Pairs whose kind changed and that Box2D still finds touching after a step begin again.
+  void BeginRestartedPairs();
   void SyncBodiesFromTransforms();
   void SweepFastBodies(float dt);
   void WritePosesBack();
@@ -128,8 +142,9 @@ class Physics2D {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<PhysicsJoint*> joints_;
-  std::map<PairKey, int> touching_;   // fixture pairs touching, per collider pair
-  std::set<PairKey> rebuilding_;      // pairs lost to a shape rebuild, pending the next step
+  std::map<PairKey, Pair> touching_;
+  std::map<PairKey, bool> rebuilding_;  // pairs lost to a shape rebuild, pending the next step, with their kind
+  std::set<PairKey> restarting_;        // pairs that changed kind, pending the next step
   std::set<Collider2D*> rebuildColliders_;
   std::vector<Event> events_;
   std::map<std::string, PhysicsMaterial2D, std::less<>> materials_;

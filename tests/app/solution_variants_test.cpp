@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/math.h"
+
 namespace ideora {
 namespace {
 
@@ -75,6 +77,53 @@ TEST(SolutionVariants, RetimingKeepsRealTimeAndOrder) {
       EXPECT_NEAR(b.frame / c.fps, a.frame / 60.0, 0.5 / c.fps) << c.fps << " event " << i;
     }
   }
+}
+
+TEST(SolutionVariants, ReshapingTurnsMovesAndRetimesEachStrokeOnItsOwn) {
+  const ScriptedInputSource original = TwoStrokes();
+  // Stroke one: down (0,0) at 10, moves (2,0) (4,0), up (4,0) at 16, centre (2.5, 0).
+  StrokeChange first;
+  first.turn = kPi / 2;
+  first.shift = {0, 1};
+  first.speed = 0.5f;  // twice as long: 12 frames instead of 6
+  const ScriptedInputSource reshaped = Reshaped(original, {first});
+  ASSERT_EQ(reshaped.events().size(), original.events().size());
+  std::vector<ScriptedEvent> strokeOne, strokeTwo;
+  int keyFrame = -1, hoverFrame = -1;
+  for (const ScriptedEvent& e : reshaped.events()) {
+    if (e.kind == ScriptedEventKind::KeyDown) keyFrame = e.frame;
+    else if (e.kind == ScriptedEventKind::MouseMove) hoverFrame = e.frame;
+    else (e.finger == 0 ? strokeOne : strokeTwo).push_back(e);
+  }
+  ASSERT_EQ(strokeOne.size(), 4u);
+  EXPECT_EQ(strokeOne.front().frame, 10);
+  EXPECT_EQ(strokeOne.back().frame, 22);
+  // Turned a quarter about (2.5, 0), then up by one: (0,0) -> (2.5, -1.5), (4,0) -> (2.5, 2.5).
+  EXPECT_NEAR(strokeOne.front().position.x, 2.5f, 1e-5f);
+  EXPECT_NEAR(strokeOne.front().position.y, -1.5f, 1e-5f);
+  EXPECT_NEAR(strokeOne.back().position.x, 2.5f, 1e-5f);
+  EXPECT_NEAR(strokeOne.back().position.y, 2.5f, 1e-5f);
+  // What came after the stroke starts the 6 frames later it took; stroke two is not reshaped.
+  EXPECT_EQ(keyFrame, 26);
+  EXPECT_EQ(hoverFrame, 31);
+  ASSERT_EQ(strokeTwo.size(), 3u);
+  EXPECT_EQ(strokeTwo.front().frame, 46);
+  const Vec2 secondFrom{1, 5}, secondTo{1, 7};
+  EXPECT_EQ(strokeTwo.front().position, secondFrom);
+  EXPECT_EQ(strokeTwo.back().position, secondTo);
+}
+
+TEST(SolutionVariants, AFasterStrokeBringsWhatFollowsForward) {
+  ScriptedInputSource script;
+  script.AddDrag(0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 4, PositionSpace::World);  // frames 0 to 16
+  script.AddDrag(20, {{5, 5}}, 2, PositionSpace::World);
+  StrokeChange faster;
+  faster.speed = 2;
+  const ScriptedInputSource reshaped = Reshaped(script, {faster, faster});
+  std::vector<int> frames;
+  for (const ScriptedEvent& e : reshaped.events()) frames.push_back(e.frame);
+  // The first stroke takes 8 frames, so the second starts 8 earlier and itself takes 1.
+  EXPECT_EQ(frames, (std::vector<int>{0, 2, 4, 6, 8, 12, 13}));
 }
 
 }  // namespace

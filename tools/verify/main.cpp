@@ -3,7 +3,8 @@
 // level solves itself untouched or with a single tap (for a line level: a tap
 // on the protagonist with no line drawn); --variants replays the solution
 // drawn a little off and at other frame rates; --cheap reports which careless
-// strokes solve a level.
+// strokes solve a level. --solution FILE replays FILE instead of the one
+// shipped, on the one level named (such as a solve ideora-search wrote).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,10 +29,12 @@ constexpr int kFirstLevelWithoutCheapSolutions = 20;
 
 constexpr const char* kUsage =
     "usage: ideora-verify [--stars N] [--check-idle] [--variants] [--cheap] [LEVEL...]\n"
+    "       ideora-verify --solution FILE [--stars N] [--variants] LEVEL\n"
     "  --stars N     stars a drawing level's solution must earn, 0 to 3 (default 3)\n"
     "  --check-idle  also fail a level solved untouched or by a single tap\n"
     "  --variants    also replay each solution drawn a little off and at 30, 120 and 144 frames a second\n"
     "  --cheap       also list the careless strokes that solve a level\n"
+    "  --solution F  replay the solution file F instead of the shipped one (one LEVEL)\n"
     "  LEVEL         N or LevelN, a level number from 1 (default: every level with a solution)\n";
 
 int Usage(const std::string& problem) {
@@ -148,6 +151,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> levels;
   int requiredStars = 3;
   bool checkIdle = false, variants = false, cheap = false;
+  std::string solutionFile;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--check-idle") checkIdle = true;
@@ -157,6 +161,9 @@ int main(int argc, char** argv) {
       const auto stars = i + 1 < argc ? ParseWholeNumber(argv[++i], 0, 3) : std::nullopt;
       if (!stars) return Usage("--stars takes a number of stars from 0 to 3");
       requiredStars = static_cast<int>(*stars);
+    } else if (a == "--solution") {
+      if (i + 1 >= argc) return Usage("--solution takes a solution file");
+      solutionFile = argv[++i];
     } else if (a.rfind("--", 0) == 0) {
       return Usage("unknown option " + QuoteInput(a));
     } else if (const auto scene = SceneName(a)) {
@@ -165,6 +172,7 @@ int main(int argc, char** argv) {
       return Usage("no level " + QuoteInput(a) + ": a level is N or LevelN, N from 1");
     }
   }
+  if (!solutionFile.empty() && levels.size() != 1) return Usage("--solution replays its file on exactly one LEVEL");
   if (levels.empty())
     for (int n = 1; n <= 45; ++n)
       if (FileExists(SolutionPath("Level" + std::to_string(n)))) levels.push_back("Level" + std::to_string(n));
@@ -173,7 +181,7 @@ int main(int argc, char** argv) {
   for (const std::string& level : levels) {
     int failures = 0;
     std::string error;
-    auto script = ScriptedInputSource::LoadFile(SolutionPath(level), error);
+    auto script = ScriptedInputSource::LoadFile(solutionFile.empty() ? SolutionPath(level) : solutionFile, error);
     if (!script) {
       std::printf("%s: no solution (%s)\n", level.c_str(), error.c_str());
       ++failedLevels;

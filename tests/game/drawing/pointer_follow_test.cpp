@@ -1,6 +1,7 @@
 // The shipped pointer (the MousePointer prefab) chasing a finger at drawing
 // speeds: it lands on the finger, keeps a fast flick's length, and a wall
-// stops it, however fast the finger crosses.
+// stops it, however fast the finger crosses. What it touched while solid it
+// stops touching when it turns into a trigger at the end of the first stroke.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
+#include "game/state/settings.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
 #include "tests/support/engine_fixture.h"
@@ -102,6 +104,20 @@ TEST_F(PointerFollowTest, AWallStopsThePointerOfTheFirstStrokeAtAnySpeed) {
     for (int i = 0; i < line.positionCount(); ++i) EXPECT_LT(line.GetPosition(i).x, wallX - halfThickness) << "point " << i;
     EXPECT_LT(manager().newVerticies->back().x, wallX - halfThickness);
   }
+}
+
+TEST_F(PointerFollowTest, ATapBesideATouchGoalLeavesItsCountWhereItWas) {
+  // "Exactly one body touches the red bar": the tap's pointer touches the
+  // bar's underside while the finger is down, and its dot falls away.
+  Open(R"(, {"name": "RedArea", "tag": "Wall", "position": [0, 2],
+             "components": [{"type": "BoxCollider2D", "size": [2, 0.2]}, {"type": "AnythingTouch"}]})");
+  engine.input().FingerDown(0, Screen({0, 1.83f}));
+  Run(10, kFrame);
+  ASSERT_EQ(Settings::control->TargetCounts, 1) << "the solid pointer touches the bar while the finger is down";
+  engine.input().FingerUp(0, Screen({0, 1.83f}));
+  Run(5 * 60, kFrame);
+  EXPECT_EQ(Settings::control->TargetCounts, 0) << "nothing touches the bar any more";
+  EXPECT_FALSE(Settings::control->isLevelCompleted);
 }
 
 }  // namespace
