@@ -129,6 +129,8 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   // Sets the stroke collider's points to the outline, saying what it kept
   // of the one before when the collider holds that one.
   void HandOutlineToCollider();
+  // Flashes what the lift cuts off the line beyond its first `bodyPoints`.
+  void ShowCutTail(std::size_t bodyPoints);
 
   // The finger whose touch began the current stroke, while it is down.
   std::optional<int> strokeFinger_;

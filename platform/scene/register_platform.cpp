@@ -9,6 +9,7 @@
 #include "platform/physics3d/rigidbody3d.h"
 #include "platform/physics3d/sphere_collider3d.h"
 #include "platform/render/camera_component.h"
+#include "platform/render/line_fade.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/resources/sprite_renderer.h"
@@ -35,6 +36,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<BallSocketJoint3D>()
       .Add<Camera>()
       .Add<LineRenderer>()
+      .Add<LineFade>()
       .Add<ShapeRenderer>()
       .Add<AudioSource>()
       .Add<SpriteRenderer>()

@@ -193,13 +193,34 @@ Samples GroundTouch() {
   return Render({0.3, 110, 45, 0.05, 0.003, 0.06, 0x6e0d, 0.006, 0.004, 0.05, 0.4f, 900, 0.6, 0.06});
 }
 
+// A muted two-note fall, short and quiet: something was refused or cut
+// away, said softly so that it never sounds like a failure.
+Samples StrokeCut() {
+  constexpr double kSeconds = 0.16;
+  constexpr double kSecondAt = 0.055;  // seconds: the lower note
+  Samples out(SampleCount(kSeconds));
+  Phase first, second;
+  StateVariableFilter soft;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = TimeOf(static_cast<int>(i));
+    float tone = AttackDecay(t, 0.003, 0.03) * static_cast<float>(std::sin(first.Advance(Glide(t, 620, 560, 0.03))));
+    if (t >= kSecondAt)
+      tone += 0.8f * AttackDecay(t - kSecondAt, 0.003, 0.045) *
+              static_cast<float>(std::sin(second.Advance(Glide(t - kSecondAt, 470, 400, 0.05))));
+    out[i] = soft.Process(tone, 1400, 0.7).low;
+  }
+  Normalize(out, 0.45f);
+  FadeEdges(out, 0.001, 0.03);
+  return out;
+}
+
 }  // namespace
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> kRecipes = {
       {"LevelCompleted", LevelCompleted}, {"EnterLevel", EnterLevel}, {"Click", Click},
       {"Fail", Fail},                     {"WallTouch", WallTouch},   {"JumpBed", JumpBed},
-      {"BoxTouch", BoxTouch},             {"GroundTouch", GroundTouch},
+      {"BoxTouch", BoxTouch},             {"GroundTouch", GroundTouch}, {"StrokeCut", StrokeCut},
   };
   return kRecipes;
 }
