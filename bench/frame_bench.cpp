@@ -1,6 +1,7 @@
 // What a frame costs to draw: a level holding 200 finished strokes against
-// the same level with none, and the menu's idle level grid against its idle
-// title screen. Frames are drawn into a 720x1280 offscreen frame, or into a
+// the same level with none, the menu's idle level grid against its idle
+// title screen, and a level left alone after a refused start's flash has
+// faded against the same level after a flash of no length. Frames are drawn into a 720x1280 offscreen frame, or into a
 // real window with IDEORA_BENCH_TARGET=window (run it under xvfb-run for the
 // software GL figures).
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "bench/ratio_reporter.h"
 #include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
+#include "game/drawing/stroke_cues.h"
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
 #include "platform/files/paths.h"
@@ -141,6 +143,32 @@ BENCHMARK(BM_GridIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_TitleIdleFrame(benchmark::State& state) { IdleMenu(state, false); }
 BENCHMARK(BM_TitleIdleFrame)->Unit(benchmark::kMicrosecond);
 
+// Level 1 touched once on its ground, which refuses the start and flashes
+// for `flashSeconds` (0: the mark goes at once), then left until the flash
+// and the bodies the touch let go are done.
+void IdleAfterRefusedStart(benchmark::State& state, float flashSeconds) {
+  Screen level("Level1");
+  if (!level.loaded) return state.SkipWithError("Level1 did not load");
+  state.SetLabel(bench::TargetLabel());
+  level.Frames(2);
+  auto* cues = level.engine.scene().Find("DrawingManager")->GetComponent<StrokeCues>();
+  const Camera* camera = Camera::Main(level.engine);
+  if (!cues || !camera) return state.SkipWithError("Level1 has no stroke cues");
+  cues->hold = 0;
+  cues->fade = flashSeconds;
+  const Vec2 ground = camera->WorldToScreenPoint(level.engine.scene().Find("Ground")->transform().position()).xy();
+  level.engine.input().FingerDown(0, ground);
+  level.Frames(1);
+  level.engine.input().FingerUp(0, ground);
+  level.Frames(300);
+  for (auto _ : state) level.Frames(1);
+}
+
+void BM_LevelIdleAfterFlash(benchmark::State& state) { IdleAfterRefusedStart(state, 0.6f); }
+BENCHMARK(BM_LevelIdleAfterFlash)->Unit(benchmark::kMicrosecond);
+void BM_LevelIdleNoFlash(benchmark::State& state) { IdleAfterRefusedStart(state, 0); }
+BENCHMARK(BM_LevelIdleNoFlash)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace ideora
 
@@ -153,7 +181,8 @@ int main(int argc, char** argv) {
   const int status = ideora::bench::RunWithRatios(argc, argv,
                                                   {{"BM_Frame200Strokes", "BM_FrameEmptyLevel"},
                                                    {"BM_Draw200Strokes", "BM_DrawEmptyLevel"},
-                                                   {"BM_GridIdleFrame", "BM_TitleIdleFrame"}});
+                                                   {"BM_GridIdleFrame", "BM_TitleIdleFrame"},
+                                                   {"BM_LevelIdleAfterFlash", "BM_LevelIdleNoFlash"}});
   std::filesystem::remove_all(data);
   return status;
 }
