@@ -7,6 +7,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/hinge_joint2d.h"
 #include "platform/physics2d/kinematic_motion2d.h"
+#include "platform/render/camera_component.h"
 #include "platform/render/mark_lines.h"
 #include "platform/scene/engine.h"
 
@@ -58,6 +59,8 @@ void MotionGhosts::Fields(FieldVisitor& v) {
 void MotionGhosts::Start() {
   if (cleared_) return;
   Scene& scene = engine().scene();
+  const Camera* camera = Camera::Main(engine());
+  const Vec2 middle = camera ? camera->transform().position().xy() : Vec2{};
   // The list is copied: making ghosts adds objects.
   const auto objects = scene.objects();
   for (const auto& object : objects) {
@@ -73,8 +76,11 @@ void MotionGhosts::Start() {
         Append(lines, Moved(outlines, to - at));
       }
       if (motion->angularSpeed() != 0) {
+        // The arc faces the middle of the view, so a part by a wall keeps its arrow on screen.
+        const Vec2 inward = middle - at;
+        const float facing = Length(inward) > 0 ? std::atan2(inward.y, inward.x) : std::numbers::pi_v<float> / 2;
         const float sweep = motion->angularSpeed() > 0 ? kOpenTurnSweep : -kOpenTurnSweep;
-        Append(lines, ArcArrow(at, ReachFrom(at, outlines) + 2 * head, std::numbers::pi_v<float> / 2, sweep, head));
+        Append(lines, ArcArrow(at, ReachFrom(at, outlines) + 2 * head, facing - sweep / 2, sweep, head));
       }
     }
     if (const auto* hinge = object->GetComponent<HingeJoint2D>(); hinge && hinge->useMotor() && hinge->motorSpeed() != 0) {

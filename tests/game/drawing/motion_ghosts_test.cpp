@@ -92,6 +92,8 @@ TEST_F(MotionGhostsTest, EachMovingPartShowsItsWayAndNothingElseDoes) {
   const std::vector<Vec2> arc = Points(*blade->GetComponents<LineRenderer>().front());
   EXPECT_LT(Turning(arc, {3, -2}), 0);
   for (Vec2 p : arc) EXPECT_GT(Distance(p, {3, -2}), 0.8f);
+  // On the side that faces the middle of the view (the camera at the origin), not off by the edge.
+  EXPECT_GT(Dot(arc[arc.size() / 2] - Vec2{3, -2}, Vec2{-3, 2}), 0);
 
   // The flap's arrow spans its swing about the pivot, up towards where the motor drives it.
   GameObject* flap = GhostNear({-0.7f, -5.3f});
