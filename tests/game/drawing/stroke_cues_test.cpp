@@ -92,6 +92,12 @@ TEST_F(StrokeCuesTest, TheTailCutAtTheLiftFlashesFromTheLastBodyPointAndGoes) {
   ASSERT_NE(Drawn(0), nullptr);
   EXPECT_EQ(Drawn(0)->GetComponent<LineRenderer>()->positionCount(), 4);
   EXPECT_EQ(DrawingManager::cloneNumber, 1);
+  // Past its hold and halfway through its fade it shows at about half strength.
+  const StrokeCues& cues = *Object("DrawingManager").GetComponent<StrokeCues>();
+  Run(static_cast<int>((cues.hold + cues.fade / 2) / 0.02f));
+  const float alpha = mark->GetComponent<LineRenderer>()->startColor.a;
+  EXPECT_GT(alpha, 0.3f * cues.warningColor.a);
+  EXPECT_LT(alpha, 0.7f * cues.warningColor.a);
   OutlastMarks();
   EXPECT_EQ(Mark(StrokeCues::kCutMarkName), nullptr);
   EXPECT_EQ(SoundsPlayed() - soundsBefore, 1);
