@@ -1,9 +1,10 @@
 // What a frame costs to draw: a level holding 200 finished strokes against
 // the same level with none, the menu's idle level grid against its idle
-// title screen, and an idle solved level against an idle untouched one.
-// Frames are drawn into a 720x1280 offscreen frame, or into a real window
-// with IDEORA_BENCH_TARGET=window (run it under xvfb-run for the software GL
-// figures).
+// title screen, an idle solved level against an idle untouched one, and a
+// level left alone after a refused start's flash has faded against the same
+// level after a flash of no length. Frames are drawn into a 720x1280
+// offscreen frame, or into a real window with IDEORA_BENCH_TARGET=window (run
+// it under xvfb-run for the software GL figures).
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "bench/ratio_reporter.h"
 #include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
+#include "game/drawing/stroke_cues.h"
 #include "game/goals/goal_burst.h"
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
@@ -165,6 +167,32 @@ BENCHMARK(BM_SolvedLevelIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_LevelIdleFrame(benchmark::State& state) { IdleLevel(state, false); }
 BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond);
 
+// Level 1 touched once on its ground, which refuses the start and flashes
+// for `flashSeconds` (0: the mark goes at once), then left until the flash
+// and the bodies the touch let go are done.
+void IdleAfterRefusedStart(benchmark::State& state, float flashSeconds) {
+  Screen level("Level1");
+  if (!level.loaded) return state.SkipWithError("Level1 did not load");
+  state.SetLabel(bench::TargetLabel());
+  level.Frames(2);
+  auto* cues = level.engine.scene().Find("DrawingManager")->GetComponent<StrokeCues>();
+  const Camera* camera = Camera::Main(level.engine);
+  if (!cues || !camera) return state.SkipWithError("Level1 has no stroke cues");
+  cues->hold = 0;
+  cues->fade = flashSeconds;
+  const Vec2 ground = camera->WorldToScreenPoint(level.engine.scene().Find("Ground")->transform().position()).xy();
+  level.engine.input().FingerDown(0, ground);
+  level.Frames(1);
+  level.engine.input().FingerUp(0, ground);
+  level.Frames(300);
+  for (auto _ : state) level.Frames(1);
+}
+
+void BM_LevelIdleAfterFlash(benchmark::State& state) { IdleAfterRefusedStart(state, 0.6f); }
+BENCHMARK(BM_LevelIdleAfterFlash)->Unit(benchmark::kMicrosecond);
+void BM_LevelIdleNoFlash(benchmark::State& state) { IdleAfterRefusedStart(state, 0); }
+BENCHMARK(BM_LevelIdleNoFlash)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace ideora
 
@@ -178,7 +206,8 @@ int main(int argc, char** argv) {
                                                   {{"BM_Frame200Strokes", "BM_FrameEmptyLevel"},
                                                    {"BM_Draw200Strokes", "BM_DrawEmptyLevel"},
                                                    {"BM_GridIdleFrame", "BM_TitleIdleFrame"},
-                                                   {"BM_SolvedLevelIdleFrame", "BM_LevelIdleFrame"}});
+                                                   {"BM_SolvedLevelIdleFrame", "BM_LevelIdleFrame"},
+                                                   {"BM_LevelIdleAfterFlash", "BM_LevelIdleNoFlash"}});
   std::filesystem::remove_all(data);
   return status;
 }

@@ -9,6 +9,8 @@
 #include "game/camera/smooth_camera.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/freeze_moving.h"
+#include "game/drawing/motion_ghosts.h"
+#include "game/drawing/stroke_cues.h"
 #include "game/goals/boundary.h"
 #include "game/goals/countdown_goal.h"
 #include "game/goals/goal_burst.h"
@@ -53,6 +55,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Add<DrawingManager>()
       .Add<FreezeMoving>()
       .Add<DestroyPath>()
+      .Add<StrokeCues>()
+      .Add<MotionGhosts>()
       .Add<CheckCompletedCount>()
       .Add<CountOne>()
       .Add<CountTwo>()

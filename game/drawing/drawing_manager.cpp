@@ -7,6 +7,8 @@
 #include "game/ads/rewarded_video.h"
 #include "game/audio/sound.h"
 #include "game/drawing/freeze_moving.h"
+#include "game/drawing/motion_ghosts.h"
+#include "game/drawing/stroke_cues.h"
 #include "game/goals/playfield.h"
 #include "game/screens/settings_popup.h"
 #include "game/state/settings.h"
@@ -235,6 +237,9 @@ void DrawingManager::TouchBegan(Vec3 w) {
   FreezeMoving::freeze = true;
   for (const std::string& tag : tagsCantdraw)
     if (mouseRay && mouseRay->gameObject().tag() == tag) canDraw = false;
+  if (auto* ghosts = gameObject().GetComponent<MotionGhosts>()) ghosts->Clear();
+  if (!canDraw)
+    if (auto* cues = gameObject().GetComponent<StrokeCues>()) cues->RefusedStart(w.xy());
   if (!canDraw || !mousePointer) return;
   mousePointer->transform().SetPosition(w);
   mousePointer->transform().SetLocalScale({widthEnd, widthEnd, widthEnd});
@@ -383,6 +388,7 @@ void DrawingManager::TouchEnded() {
     pathPolygonCollider->SetSharedMaterial(material);
     CalculatesPrevCenterOfMassAndMass(static_cast<float>(n));
     clone->SetLayer(engine().project().LayerIndex("Drawing"));
+    ShowCutTail(n);
     pathLineRenderer->SetPositionCount(static_cast<int>(n));
     for (std::size_t j = 0; j < n; ++j) pathLineRenderer->SetPosition(static_cast<int>(j), Vec3((*newVerticies)[j]));
     pathRigidbody->SetMass(dynamicMass ? massScale * pathRigidbody->mass() : massScale);
@@ -424,6 +430,19 @@ void DrawingManager::TouchEnded() {
   // A touch that did not draw ends here too: the last body keeps the one it has.
   if (!fixedPosition && clone && !clone->destroyPending() && !clone->GetComponent<FreezeMoving>())
     clone->AddComponent<FreezeMoving>();
+}
+
+// The line's samples past the body's last point are about to go: they
+// flash as they do, from that last point on so the mark meets the body. The
+// stroke still stands at the origin, so its line points are world points.
+void DrawingManager::ShowCutTail(std::size_t bodyPoints) {
+  auto* cues = gameObject().GetComponent<StrokeCues>();
+  const int count = pathLineRenderer->positionCount();
+  if (!cues || static_cast<std::size_t>(count) <= bodyPoints) return;
+  std::vector<Vec2> tail;
+  for (int i = bodyPoints > 0 ? static_cast<int>(bodyPoints) - 1 : 0; i < count; ++i)
+    tail.push_back(pathLineRenderer->GetPosition(i).xy());
+  cues->CutTail(tail);
 }
 
 void DrawingManager::CheckCompletion() {

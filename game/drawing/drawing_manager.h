@@ -139,6 +139,8 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   // Sets the stroke collider's points to the outline, saying what it kept
   // of the one before when the collider holds that one.
   void HandOutlineToCollider();
+  // Flashes what the lift cuts off the line beyond its first `bodyPoints`.
+  void ShowCutTail(std::size_t bodyPoints);
 
   GoalWatch goals_;
   // Failed levels accept no win.

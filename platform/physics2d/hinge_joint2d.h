@@ -22,6 +22,13 @@ class HingeJoint2D final : public ComponentOf<HingeJoint2D>, public PhysicsJoint
   void EnsureJoint() override;
   // The hinge's angle from where the body stood when it was pinned, in degrees; 0 without a joint.
   float angle() const;
+  // As authored: the pivot body-local, angles in degrees, anticlockwise positive.
+  Vec2 anchor() const { return anchor_; }
+  bool useLimits() const { return useLimits_; }
+  float lowerAngle() const { return lowerAngle_; }
+  float upperAngle() const { return upperAngle_; }
+  bool useMotor() const { return useMotor_; }
+  float motorSpeed() const { return motorSpeed_; }
 
  private:
   // True while joint_ still exists: Box2D takes a body's joints with it.

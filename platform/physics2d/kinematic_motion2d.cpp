@@ -24,11 +24,16 @@ void KinematicMotion2D::Fields(FieldVisitor& v) {
   v.Field("angularSpeed", angularSpeed_);
 }
 
+Vec2 KinematicMotion2D::pathStart() const {
+  return placed_ ? start_ : transform().position().xy() - travel_ * Along(phase_);
+}
+
 void KinematicMotion2D::Start() {
   Rigidbody2D* rb = gameObject().GetComponent<Rigidbody2D>();
   if (rb) rb->SetKinematic(true);
   // The body stands where its phase puts it on the path, so it does not lurch at the start.
-  start_ = transform().position().xy() - travel_ * Along(phase_);
+  start_ = pathStart();
+  placed_ = true;
 }
 
 void KinematicMotion2D::FixedUpdate() {

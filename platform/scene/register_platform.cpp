@@ -10,6 +10,7 @@
 #include "platform/physics3d/box_collider3d.h"
 #include "platform/physics3d/sphere_collider3d.h"
 #include "platform/render/camera_component.h"
+#include "platform/render/line_fade.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/shape_renderer.h"
@@ -38,6 +39,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<BallSocketJoint3D>()
       .Add<Camera>()
       .Add<LineRenderer>()
+      .Add<LineFade>()
       .Add<ShapeRenderer>()
       .Add<AudioSource>()
       .Add<SpriteRenderer>()

@@ -16,13 +16,16 @@
 
 namespace ideora::testing {
 
-inline std::string DrawingLevel(const std::string& extraObjects = "") {
+// `controllerExtras`: more components for the controller's object, each
+// after a comma.
+inline std::string DrawingLevel(const std::string& extraObjects = "", const std::string& controllerExtras = "") {
   return R"({"objects": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
      "components": [{"type": "Camera", "orthographicSize": 8}]},
     {"name": "Settings", "components": [{"type": "Settings"}]},
     {"name": "DrawingManager", "components": [{"type": "DrawingManager", "path": "Path", "dot": "Dot", "dot2": "Dot2",
-      "Stars": "Stars", "Msg_LevelCompleted": "Completed", "layerMask": ["Default", "Drawing"], "material": "Stroke"}]},
+      "Stars": "Stars", "Msg_LevelCompleted": "Completed", "layerMask": ["Default", "Drawing"], "material": "Stroke"})" +
+         controllerExtras + R"(]},
     {"name": "Stars"},
     {"name": "Completed", "active": false, "components": [{"type": "SettingsPopup"}]},
     {"name": "MousePointer", "layer": "OnDraw", "components": [
@@ -48,10 +51,11 @@ class DrawingTest : public EngineTest {
 
   void SetUp() override {
     FreezeMoving::freeze = false;
-    Load(DrawingLevel(ExtraObjects()), "Level3");
+    Load(DrawingLevel(ExtraObjects(), ControllerExtras()), "Level3");
     Run(1);
   }
   virtual std::string ExtraObjects() { return ""; }
+  virtual std::string ControllerExtras() { return ""; }
 
   DrawingManager& manager() { return *Object("DrawingManager").GetComponent<DrawingManager>(); }
   GameObject& pointer() { return Object("MousePointer"); }

@@ -230,6 +230,27 @@ Samples StarNote1() { return StarNote(1318.51); }
 Samples StarNote2() { return StarNote(1567.98); }
 Samples StarNote3() { return StarNote(2093.00); }
 
+// A muted two-note fall, short and quiet: something was refused or cut
+// away, said softly so that it never sounds like a failure.
+Samples StrokeCut() {
+  constexpr double kSeconds = 0.16;
+  constexpr double kSecondAt = 0.055;  // seconds: the lower note
+  Samples out(SampleCount(kSeconds));
+  Phase first, second;
+  StateVariableFilter soft;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = TimeOf(static_cast<int>(i));
+    float tone = AttackDecay(t, 0.003, 0.03) * static_cast<float>(std::sin(first.Advance(Glide(t, 620, 560, 0.03))));
+    if (t >= kSecondAt)
+      tone += 0.8f * AttackDecay(t - kSecondAt, 0.003, 0.045) *
+              static_cast<float>(std::sin(second.Advance(Glide(t - kSecondAt, 470, 400, 0.05))));
+    out[i] = soft.Process(tone, 1400, 0.7).low;
+  }
+  Normalize(out, 0.45f);
+  FadeEdges(out, 0.001, 0.03);
+  return out;
+}
+
 }  // namespace
 
 const std::vector<Recipe>& Recipes() {
@@ -239,6 +260,7 @@ const std::vector<Recipe>& Recipes() {
       {"BoxTouch", BoxTouch},             {"GroundTouch", GroundTouch}, {"Knock1", Knock1},
       {"Knock2", Knock2},                 {"Knock3", Knock3},           {"StarNote1", StarNote1},
       {"StarNote2", StarNote2},           {"StarNote3", StarNote3},
+      {"StrokeCut", StrokeCut},
   };
   return kRecipes;
 }

@@ -21,14 +21,15 @@ struct Expected {
 
 // Lengths as the interface asks for them: a chime of about a second, a quick
 // entry, a tick, a fail sting, a thud, a boing,
-// a knock on a box, a landing on the ground, the soft contact knocks and the
-// completed panel's star notes.
+// a knock on a box, a landing on the ground, the soft contact knocks, the
+// completed panel's star notes and a short soft fall for a cut stroke.
 constexpr Expected kSounds[] = {
     {"LevelCompleted", 0.8, 1.5}, {"EnterLevel", 0.3, 0.6}, {"Click", 0.02, 0.1},
     {"Fail", 0.4, 1.2},           {"WallTouch", 0.1, 0.4},  {"JumpBed", 0.25, 0.7},
     {"BoxTouch", 0.08, 0.3},      {"GroundTouch", 0.1, 0.4},
     {"Knock1", 0.08, 0.25},       {"Knock2", 0.08, 0.25},   {"Knock3", 0.08, 0.25},
     {"StarNote1", 0.3, 0.7},      {"StarNote2", 0.3, 0.7},  {"StarNote3", 0.3, 0.7},
+    {"StrokeCut", 0.08, 0.3},
 };
 
 TEST(GeneratedSoundsTest, EachIsAMonoClipOfItsLengthLoudButNotClippedAndWithoutEdgeClicks) {
