@@ -245,6 +245,7 @@ void Physics2D::Step(float dt) {
   const bool empty = world_->GetBodyCount() == 1 && !ground_->GetFixtureList();
   if (!empty) {
     SweepFastBodies(dt);
+    for (Rigidbody2D* rb : bodies_) rb->ApplyRestDrag(dt);
     stepping_ = true;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     stepping_ = false;

@@ -270,5 +270,35 @@ TEST_F(PhysicsTest, AFastThinBarLandsOnAnotherOnlyWhenSwept) {
   }
 }
 
+// Box2D knows no rolling resistance: a wheel set rolling slowly on flat
+// ground rolls on for ever and never sleeps. The rest drag stops a body
+// that only creeps; one rolling at a speed a player sees keeps it.
+TEST_F(PhysicsTest, ARestDragStopsACreepingWheelButNotARollingOne) {
+  struct Case {
+    const char* name;
+    float speed;     // given as it lands, units a second
+    float restDrag;
+    bool asleep;     // after four seconds
+    float keeps;     // at least this share of its rolling speed after two seconds
+  };
+  for (const Case& c : {Case{"creeping, left to Box2D", 0.15f, 0, false, 0.8f},
+                        Case{"creeping, with a rest drag", 0.15f, 4, true, 0},
+                        Case{"rolling, with a rest drag", 3, 4, false, 0.9f}}) {
+    SCOPED_TRACE(c.name);
+    Load(R"({"objects": [
+      {"name": "Ground", "position": [0, -1], "components": [{"type": "BoxCollider2D", "size": [40, 1]}]},
+      {"name": "Wheel", "position": [-10, 0.01], "components": [
+        {"type": "Rigidbody2D", "restDrag": )" + std::to_string(c.restDrag) + R"(, "velocity": [)" +
+         std::to_string(c.speed) + R"(, 0]}, {"type": "CircleCollider2D", "radius": 0.5}]}]})");
+    auto* wheel = Object("Wheel").GetComponent<Rigidbody2D>();
+    Run(25);  // friction turns the slide into rolling
+    const float rolling = wheel->velocity().x;
+    Run(100);
+    EXPECT_GE(wheel->velocity().x, c.keeps * rolling);
+    Run(75);
+    EXPECT_EQ(!wheel->IsAwake(), c.asleep) << "speed " << wheel->velocity().x;
+  }
+}
+
 }  // namespace
 }  // namespace ideora::testing
