@@ -218,9 +218,8 @@ void Rigidbody2D::ApplyRestDrag(float dt) {
   const bool creeping = body_->GetLinearVelocity().LengthSquared() < kRestSpeed * kRestSpeed &&
                         std::fabs(body_->GetAngularVelocity()) < kRestSpin;
   creptFor_ = creeping ? creptFor_ + dt : 0;
-  const bool resting = creptFor_ >= kRestTime;
-  body_->SetLinearDamping(resting ? std::max(linearDrag_, restDrag_) : linearDrag_);
-  body_->SetAngularDamping(resting ? std::max(angularDrag_, restDrag_) : angularDrag_);
+  body_->SetLinearDamping(resting() ? std::max(linearDrag_, restDrag_) : linearDrag_);
+  body_->SetAngularDamping(resting() ? std::max(angularDrag_, restDrag_) : angularDrag_);
 }
 
 void Rigidbody2D::OnTeleported() { RebuildConstraintJoints(); }

@@ -79,6 +79,8 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   float reach() const { return reach_; }
   // Before a step of `dt` seconds: the rest drag on or off.
   void ApplyRestDrag(float dt);
+  // Whether the rest drag is on (the body has crept for kRestTime).
+  bool resting() const { return restDrag_ > 0 && creptFor_ >= kRestTime; }
   unsigned long long seenVersion = 0;
 
  private:

@@ -300,5 +300,32 @@ TEST_F(PhysicsTest, ARestDragStopsACreepingWheelButNotARollingOne) {
   }
 }
 
+// A body slipping a hair now and then never stays under Box2D's own sleep
+// speeds for long; here, one sliding on ice down a slope of a degree, held
+// to a creep by its rest drag. An island made only of such resting bodies
+// sleeps all the same, with its pose written back; an island holding any
+// other body is left to Box2D.
+TEST_F(PhysicsTest, AnIslandOfRestingBodiesSleepsUnlessAnotherBodyIsInIt) {
+  struct Case {
+    const char* name;
+    bool riderWithoutRestDrag;  // a body without a rest drag riding on it
+    bool asleep;
+  };
+  for (const Case& c : {Case{"alone", false, true}, Case{"with a rider", true, false}}) {
+    SCOPED_TRACE(c.name);
+    engine.physics().DefineMaterial("Ice", {0, 0});
+    Load(std::string(R"({"objects": [
+      {"name": "Slope", "rotation": -1, "components": [{"type": "BoxCollider2D", "size": [40, 1], "sharedMaterial": "Ice"}]},
+      {"name": "Sled", "position": [0, 0.75], "rotation": -1, "components": [
+        {"type": "Rigidbody2D", "restDrag": 4}, {"type": "BoxCollider2D", "size": [1, 0.5], "sharedMaterial": "Ice"}]})") +
+         (c.riderWithoutRestDrag ? R"(, {"name": "Rider", "position": [0, 1.25], "rotation": -1, "components": [
+        {"type": "Rigidbody2D", "mass": 0.1}, {"type": "BoxCollider2D", "size": [0.5, 0.5]}]})" : "") + "]}");
+    auto* sled = Object("Sled").GetComponent<Rigidbody2D>();
+    Run(100);
+    EXPECT_EQ(!sled->IsAwake(), c.asleep) << "sliding at " << Length(sled->velocity());
+    EXPECT_NEAR(Object("Sled").transform().position().x, sled->body()->GetPosition().x, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace ideora::testing
