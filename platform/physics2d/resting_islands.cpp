@@ -38,10 +38,11 @@ class Islands {
 }  // namespace
 
 int SleepRestingIslands(b2World& world, const std::vector<Rigidbody2D*>& bodies) {
+  if (!world.GetAllowSleeping()) return 0;
   // Most steps have no resting body at all: nothing to walk then.
   const auto resting = [](const Rigidbody2D* rb) {
     const b2Body* b = rb->body();
-    return b && b->GetType() == b2_dynamicBody && b->IsAwake() && rb->resting();
+    return b && b->GetType() == b2_dynamicBody && b->IsAwake() && b->IsSleepingAllowed() && rb->resting();
   };
   if (std::none_of(bodies.begin(), bodies.end(), resting)) return 0;
 

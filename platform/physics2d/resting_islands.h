@@ -19,7 +19,8 @@ class Rigidbody2D;
 
 // Sleeps the islands of `world` made only of resting bodies from `bodies`
 // (touching contacts, no triggers, and joints join bodies; static ones
-// join nothing). Returns how many bodies it put to sleep.
+// join nothing), unless the world or a body in the island may not sleep.
+// Returns how many bodies it put to sleep.
 int SleepRestingIslands(b2World& world, const std::vector<Rigidbody2D*>& bodies);
 
 }  // namespace ideora

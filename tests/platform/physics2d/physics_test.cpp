@@ -303,15 +303,17 @@ TEST_F(PhysicsTest, ARestDragStopsACreepingWheelButNotARollingOne) {
 // A body slipping a hair now and then never stays under Box2D's own sleep
 // speeds for long; here, one sliding on ice down a slope of a degree, held
 // to a creep by its rest drag. An island made only of such resting bodies
-// sleeps all the same, with its pose written back; an island holding any
-// other body is left to Box2D.
+// sleeps all the same, with its pose written back, unless the world's
+// sleeping is off; an island holding any other body is left to Box2D.
 TEST_F(PhysicsTest, AnIslandOfRestingBodiesSleepsUnlessAnotherBodyIsInIt) {
   struct Case {
     const char* name;
     bool riderWithoutRestDrag;  // a body without a rest drag riding on it
+    bool worldSleeps;
     bool asleep;
   };
-  for (const Case& c : {Case{"alone", false, true}, Case{"with a rider", true, false}}) {
+  for (const Case& c : {Case{"alone", false, true, true}, Case{"with a rider", true, true, false},
+                        Case{"alone, sleeping off", false, false, false}}) {
     SCOPED_TRACE(c.name);
     engine.physics().DefineMaterial("Ice", {0, 0});
     Load(std::string(R"({"objects": [
@@ -320,6 +322,7 @@ TEST_F(PhysicsTest, AnIslandOfRestingBodiesSleepsUnlessAnotherBodyIsInIt) {
         {"type": "Rigidbody2D", "restDrag": 4}, {"type": "BoxCollider2D", "size": [1, 0.5], "sharedMaterial": "Ice"}]})") +
          (c.riderWithoutRestDrag ? R"(, {"name": "Rider", "position": [0, 1.25], "rotation": -1, "components": [
         {"type": "Rigidbody2D", "mass": 0.1}, {"type": "BoxCollider2D", "size": [0.5, 0.5]}]})" : "") + "]}");
+    engine.physics().world().SetAllowSleeping(c.worldSleeps);
     auto* sled = Object("Sled").GetComponent<Rigidbody2D>();
     Run(100);
     EXPECT_EQ(!sled->IsAwake(), c.asleep) << "sliding at " << Length(sled->velocity());
