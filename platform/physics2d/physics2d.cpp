@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/resting_islands.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/target_joint2d.h"
 #include "platform/scene/engine.h"
@@ -315,6 +316,8 @@ void Physics2D::Step(float dt) {
   const bool empty = world_->GetBodyCount() == 1 && !ground_->GetFixtureList();
   if (!empty) {
     SweepFastBodies(dt);
+    for (Rigidbody2D* rb : bodies_) rb->ApplyRestDrag(dt);
+    SleepRestingIslands(*world_, bodies_);
     stepping_ = true;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     stepping_ = false;

@@ -145,10 +145,37 @@ std::vector<Vec2> Ladder(const Rungs& r, Cut from, Cut to) {
   return out;
 }
 
+// How thin a convex polygon is: the least, over its sides, of how far its
+// farthest point lies from the side's line.
+double Width(const std::vector<Vec2>& polygon) {
+  double width = INFINITY;
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % n];
+    const double side = Distance(a, b);
+    if (side == 0) continue;
+    double farthest = 0;
+    for (const Vec2 p : polygon) farthest = std::max(farthest, std::fabs(Cross(a, b, p)) / side);
+    width = std::min(width, farthest);
+  }
+  return width;
+}
+
+// Adds `piece` unless it is a sliver no wider than the side tolerance next
+// to a piece that is none: a sharp turn's cross-sections leave such a
+// wedge, a pixel thin or less, along the outer side, and leaving it out
+// moves the shape by less than the tolerance but saves a fixture and its
+// contacts. A ribbon thin all along keeps every piece.
+void AppendPiece(std::vector<Vec2> polygon, std::vector<ConvexPiece>& out) {
+  const bool sliver = Width(polygon) <= kRibbonSideTolerance;
+  if (sliver && !out.empty() && Width(out.back().points) > kRibbonSideTolerance) return;
+  out.push_back({std::move(polygon)});
+}
+
 // Box2D's pieces of a convex polygon wound `sign`, if it survives cleaning.
 void AppendConvex(std::vector<Vec2> polygon, int sign, std::vector<ConvexPiece>& out) {
   if (sign < 0) std::reverse(polygon.begin(), polygon.end());
-  if (CleanConvexPiece(polygon)) out.push_back({std::move(polygon)});
+  if (CleanConvexPiece(polygon)) AppendPiece(std::move(polygon), out);
 }
 
 }  // namespace
@@ -256,7 +283,7 @@ std::size_t RibbonDecomposition::Decompose(const std::vector<Vec2>& ring, std::o
       // another group fills; unless it is the whole ring, the ring is then
       // no ribbon to read this way.
       if (r.m <= kAlwaysExactRungs && (next > 0 || last + 1 < quads) && WindsAgainst({window}, sign)) return Forget();
-      for (ConvexPiece& piece : DecomposePaths({window})) pieces_.push_back(std::move(piece));
+      for (ConvexPiece& piece : DecomposePaths({window})) AppendPiece(std::move(piece.points), pieces_);
       next = last + 1;
       atDiagonal = false;
     } else {

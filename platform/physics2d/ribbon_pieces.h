@@ -11,7 +11,8 @@
 // non-zero fill. Runs of such quads are merged into the fewest convex pieces
 // that stay convex. A quad with one corner bent in (the inner side of a
 // sharp turn) takes part as the two triangles either side of the diagonal
-// from that corner, so a turn costs one piece more than its legs. Wherever
+// from that corner, so a turn costs one piece more than its legs, or none
+// when that piece is only a sliver along the outer side. Wherever
 // a quad is neither (a sharper turn twists it, or the path is no ribbon at
 // all) that quad and its neighbours are decomposed exactly as a region of
 // their own.

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics2d/collider2d.h"
 #include "platform/scene/engine.h"
@@ -38,6 +39,7 @@ void Rigidbody2D::Fields(FieldVisitor& v) {
   v.Field("gravityScale", gravityScale_);
   v.Field("linearDrag", linearDrag_);
   v.Field("angularDrag", angularDrag_);
+  v.Field("restDrag", restDrag_);
   bool fx = constraints_ & kFreezePositionX, fy = constraints_ & kFreezePositionY, fr = constraints_ & kFreezeRotation;
   v.Field("freezePositionX", fx);
   v.Field("freezePositionY", fy);
@@ -209,6 +211,15 @@ void Rigidbody2D::ApplyMass() {
       for (int i = 0; i < polygon->m_count; ++i) reach_ = std::max(reach_, b2Distance(polygon->m_vertices[i], data.center));
     }
   }
+}
+
+void Rigidbody2D::ApplyRestDrag(float dt) {
+  if (restDrag_ <= 0 || !body_ || body_->GetType() != b2_dynamicBody || !body_->IsAwake()) return;
+  const bool creeping = body_->GetLinearVelocity().LengthSquared() < kRestSpeed * kRestSpeed &&
+                        std::fabs(body_->GetAngularVelocity()) < kRestSpin;
+  creptFor_ = creeping ? creptFor_ + dt : 0;
+  body_->SetLinearDamping(resting() ? std::max(linearDrag_, restDrag_) : linearDrag_);
+  body_->SetAngularDamping(resting() ? std::max(angularDrag_, restDrag_) : angularDrag_);
 }
 
 void Rigidbody2D::OnTeleported() { RebuildConstraintJoints(); }

@@ -57,6 +57,19 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   Vec2 position() const;  // world, of the body's origin
   bool IsAwake() const;
 
+  // Box2D knows no rolling resistance: a curved body rocking on a pile, or
+  // a round one creeping over flat ground, goes on for ever, and the whole
+  // pile it touches never sleeps. A body with a rest drag that has crept
+  // (under kRestSpeed and kRestSpin) for kRestTime gets that drag, linear
+  // and angular, until it moves faster again, so it comes to rest; a body
+  // in play, falling or rolling at any speed a player sees, is untouched.
+  // 0 (the default) leaves the body to Box2D alone.
+  static constexpr float kRestSpeed = 0.2f;  // units a second, of the centre of mass
+  static constexpr float kRestSpin = 0.5f;   // radians a second
+  static constexpr float kRestTime = 0.5f;   // seconds
+  float restDrag() const { return restDrag_; }
+  void SetRestDrag(float drag) { restDrag_ = drag; }
+
   // Physics internals.
   b2Body* body() const { return body_; }
   void ApplyMass();
@@ -64,6 +77,10 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   // How far any point of the body's shapes lies from its centre of mass,
   // as of the last ApplyMass: with the speeds, how far a step carries it.
   float reach() const { return reach_; }
+  // Before a step of `dt` seconds: the rest drag on or off.
+  void ApplyRestDrag(float dt);
+  // Whether the rest drag is on (the body has crept for kRestTime).
+  bool resting() const { return restDrag_ > 0 && creptFor_ >= kRestTime; }
   unsigned long long seenVersion = 0;
 
  private:
@@ -77,6 +94,8 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   float gravityScale_ = 1;
   float linearDrag_ = 0;
   float angularDrag_ = 0.05f;
+  float restDrag_ = 0;
+  float creptFor_ = 0;  // seconds the body has stayed under the rest speeds
   std::int32_t constraints_ = kFreezeNone;
   Vec2 initialVelocity_{};
   bool customCenter_ = false;

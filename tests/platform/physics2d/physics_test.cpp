@@ -270,5 +270,65 @@ TEST_F(PhysicsTest, AFastThinBarLandsOnAnotherOnlyWhenSwept) {
   }
 }
 
+// Box2D knows no rolling resistance: a wheel set rolling slowly on flat
+// ground rolls on for ever and never sleeps. The rest drag stops a body
+// that only creeps; one rolling at a speed a player sees keeps it.
+TEST_F(PhysicsTest, ARestDragStopsACreepingWheelButNotARollingOne) {
+  struct Case {
+    const char* name;
+    float speed;     // given as it lands, units a second
+    float restDrag;
+    bool asleep;     // after four seconds
+    float keeps;     // at least this share of its rolling speed after two seconds
+  };
+  for (const Case& c : {Case{"creeping, left to Box2D", 0.15f, 0, false, 0.8f},
+                        Case{"creeping, with a rest drag", 0.15f, 4, true, 0},
+                        Case{"rolling, with a rest drag", 3, 4, false, 0.9f}}) {
+    SCOPED_TRACE(c.name);
+    Load(R"({"objects": [
+      {"name": "Ground", "position": [0, -1], "components": [{"type": "BoxCollider2D", "size": [40, 1]}]},
+      {"name": "Wheel", "position": [-10, 0.01], "components": [
+        {"type": "Rigidbody2D", "restDrag": )" + std::to_string(c.restDrag) + R"(, "velocity": [)" +
+         std::to_string(c.speed) + R"(, 0]}, {"type": "CircleCollider2D", "radius": 0.5}]}]})");
+    auto* wheel = Object("Wheel").GetComponent<Rigidbody2D>();
+    Run(25);  // friction turns the slide into rolling
+    const float rolling = wheel->velocity().x;
+    Run(100);
+    EXPECT_GE(wheel->velocity().x, c.keeps * rolling);
+    Run(75);
+    EXPECT_EQ(!wheel->IsAwake(), c.asleep) << "speed " << wheel->velocity().x;
+  }
+}
+
+// A body slipping a hair now and then never stays under Box2D's own sleep
+// speeds for long; here, one sliding on ice down a slope of a degree, held
+// to a creep by its rest drag. An island made only of such resting bodies
+// sleeps all the same, with its pose written back, unless the world's
+// sleeping is off; an island holding any other body is left to Box2D.
+TEST_F(PhysicsTest, AnIslandOfRestingBodiesSleepsUnlessAnotherBodyIsInIt) {
+  struct Case {
+    const char* name;
+    bool riderWithoutRestDrag;  // a body without a rest drag riding on it
+    bool worldSleeps;
+    bool asleep;
+  };
+  for (const Case& c : {Case{"alone", false, true, true}, Case{"with a rider", true, true, false},
+                        Case{"alone, sleeping off", false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    engine.physics().DefineMaterial("Ice", {0, 0});
+    Load(std::string(R"({"objects": [
+      {"name": "Slope", "rotation": -1, "components": [{"type": "BoxCollider2D", "size": [40, 1], "sharedMaterial": "Ice"}]},
+      {"name": "Sled", "position": [0, 0.75], "rotation": -1, "components": [
+        {"type": "Rigidbody2D", "restDrag": 4}, {"type": "BoxCollider2D", "size": [1, 0.5], "sharedMaterial": "Ice"}]})") +
+         (c.riderWithoutRestDrag ? R"(, {"name": "Rider", "position": [0, 1.25], "rotation": -1, "components": [
+        {"type": "Rigidbody2D", "mass": 0.1}, {"type": "BoxCollider2D", "size": [0.5, 0.5]}]})" : "") + "]}");
+    engine.physics().world().SetAllowSleeping(c.worldSleeps);
+    auto* sled = Object("Sled").GetComponent<Rigidbody2D>();
+    Run(100);
+    EXPECT_EQ(!sled->IsAwake(), c.asleep) << "sliding at " << Length(sled->velocity());
+    EXPECT_NEAR(Object("Sled").transform().position().x, sled->body()->GetPosition().x, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace ideora::testing

@@ -40,8 +40,10 @@ std::vector<StrokeCase> Strokes() {
       {"SpiralOverlappingItself", Spiral(150, 0.12f), 1e-3, 149},
       {"Zigzag", {{0, 0}, {1, 0}, {0, 0.05f}, {1, 0.1f}, {0, 0.15f}, {1, 0.2f}}, 1e-2, 0},
       // The inner corner of a sharp turn bends one corner of a quad in:
-      // its two halves join the legs, one piece a leg and one a turn.
-      {"SharpTurns", Legs(5, 2.0f), 1e-6, 9},
+      // its two halves join the legs, one piece a leg and one a turn; past
+      // a right angle the turn may leave only a sliver along the outer side,
+      // under a pixel wide, which is left out.
+      {"SharpTurns", Legs(5, 2.0f), 1e-6, 5},
       {"RightAngles", Legs(5, -1.5708f), 1e-6, 9},
   };
   for (unsigned seed = 1; seed <= 8; ++seed) {
@@ -127,7 +129,8 @@ TEST(RibbonDecompositionTest, PiecesStayWithinAPixelOfTheOutline) {
   };
   std::vector<Vec2> shaky;
   for (int i = 0; i < 20; ++i) shaky.push_back({0.21f * static_cast<float>(i), i % 2 ? 0.004f : -0.004f});
-  std::vector<Case> cases = {{"ShakyLine", shaky, 1}, {"SharpTurns", Legs(5, 2.0f), 9}, {"RightAngles", Legs(5, -1.5708f), 9}};
+  std::vector<Case> cases = {{"ShakyLine", shaky, 1}, {"SharpTurns", Legs(5, 2.0f), 5}, {"RightAngles", Legs(5, -1.5708f), 9},
+                             {"BluntTurns", Legs(5, 1.0f), 0}, {"HairpinTurns", Legs(5, -2.8f), 0}};
   for (unsigned seed = 1; seed <= 8; ++seed) {
     cases.push_back({"Gentle", RandomWalk(seed, 80, 0.4f), 0});
     cases.push_back({"Arc", RandomWalk(seed, 40, 0.1f), 0});
