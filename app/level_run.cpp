@@ -8,7 +8,7 @@
 #include "game/state/settings.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/scene/engine.h"
+#include "platform/engine/engine_root.h"
 
 namespace ideora {
 namespace {
@@ -49,7 +49,7 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
   const std::string assets = ProjectDataPath();
   auto project = ProjectSettings::LoadFile(assets + "/project.json", out.error);
   if (!project) return out;
-  Engine engine(GameRegistry(), EngineOptions{assets, *project, 720, 1280});
+  EngineRoot engine(GameRegistry(), EngineOptions{assets, *project, 720, 1280});
   engine.log().MuteStderr(true);
   engine.log().StartCapture();
   ScriptedInputSource player = script;

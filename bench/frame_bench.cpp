@@ -17,8 +17,8 @@
 #include "game/screens/start_control.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/render/scene_renderer.h"
-#include "platform/scene/engine.h"
+#include "platform/engine/scene_renderer.h"
+#include "platform/engine/engine_root.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/ui_system.h"
 
@@ -52,7 +52,7 @@ struct Screen {
       target->Present();
     }
   }
-  Engine engine;
+  EngineRoot engine;
   std::unique_ptr<RenderTarget> target;
   bool loaded = false;
 };

@@ -12,13 +12,13 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
-#include "platform/scene/engine.h"
+#include "platform/engine/engine_root.h"
 
 namespace ideora {
 namespace {
 
 struct Level {
-  Engine engine;
+  EngineRoot engine;
   DrawingManager* manager = nullptr;
   GameObject* pointer = nullptr;
 

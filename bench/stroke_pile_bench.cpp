@@ -28,7 +28,7 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/target_joint2d.h"
 #include "platform/render/line_renderer.h"
-#include "platform/scene/engine.h"
+#include "platform/engine/engine_root.h"
 
 namespace ideora {
 namespace {
@@ -136,7 +136,7 @@ class PeerWorld {
 // the next; the peer's world gets the same strokes at the same moments and
 // steps along.
 struct Session {
-  Engine engine;
+  EngineRoot engine;
   PeerWorld peer{kPixel};
   PeerWorld fine{kOutlineTolerance};
   std::vector<Rigidbody2D*> strokes;

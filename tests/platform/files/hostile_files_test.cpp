@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/ads/ad_config.h"
-#include "platform/files/window_size_file.h"
+#include "platform/render/window_size_file.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/resources/png_header.h"
 #include "platform/scene/project_settings.h"

@@ -13,7 +13,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/resources/sprite_renderer.h"
-#include "platform/scene/component_registry.h"
+#include "platform/engine/register_platform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
