@@ -3,9 +3,9 @@
 #include "app/scratch_data_dir.h"
 #include "game/register_game.h"
 #include "platform/ads/local_ad_network.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/engine/engine_root.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 

@@ -6,9 +6,9 @@
 #include "game/line/draw_line.h"
 #include "game/register_game.h"
 #include "game/state/settings.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/engine/engine_root.h"
 
 namespace ideora {
 namespace {

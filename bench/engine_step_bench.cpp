@@ -7,8 +7,8 @@
 
 #include "bench/ratio_reporter.h"
 #include "game/register_game.h"
-#include "platform/physics2d/physics2d.h"
 #include "platform/engine/engine_root.h"
+#include "platform/physics2d/physics2d.h"
 
 namespace ideora {
 namespace {

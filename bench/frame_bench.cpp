@@ -15,10 +15,10 @@
 #include "game/drawing/drawing_manager.h"
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
+#include "platform/engine/engine_root.h"
+#include "platform/engine/scene_renderer.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/engine/scene_renderer.h"
-#include "platform/engine/engine_root.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/ui_system.h"
 

@@ -19,9 +19,9 @@
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
 #include "platform/audio/audio.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/offscreen_target.h"
-#include "platform/engine/engine_root.h"
 #include "platform/ui/font_library.h"
 
 namespace ideora {

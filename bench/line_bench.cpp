@@ -12,11 +12,11 @@
 #include "bench/ratio_reporter.h"
 #include "game/line/draw_line.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/camera_component.h"
-#include "platform/engine/engine_root.h"
 
 namespace ideora {
 namespace {

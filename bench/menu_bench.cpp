@@ -2,9 +2,9 @@
 // against loading the same scene at once.
 #include "bench/ratio_reporter.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/offscreen_target.h"
-#include "platform/engine/engine_root.h"
 
 namespace ideora {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "bench/ratio_reporter.h"
 #include "game/register_game.h"
-#include "platform/physics3d/physics3d.h"
 #include "platform/engine/engine_root.h"
+#include "platform/physics3d/physics3d.h"
 
 namespace ideora {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "game/drawing/drawing_manager.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
-#include "platform/engine/engine_root.h"
 
 namespace ideora {
 namespace {

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/ratio_reporter.h"
-#include "platform/input/input.h"
-#include "platform/render/offscreen_target.h"
 #include "platform/engine/engine_root.h"
 #include "platform/engine/register_platform.h"
+#include "platform/input/input.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_layout.h"

@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "game/register_game.h"
-#include "platform/render/offscreen_target.h"
 #include "platform/engine/engine_root.h"
+#include "platform/render/offscreen_target.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "platform/ads/local_ad_network.h"
 #include "platform/audio/audio.h"
+#include "platform/engine/scene_renderer.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics3d/physics3d.h"
 #include "platform/render/render_target.h"
 #include "platform/resources/sprite_store.h"
 #include "platform/ui/ui_system.h"
-#include "platform/engine/scene_renderer.h"
 
 namespace ideora {
 
@@ -35,6 +35,11 @@ void EngineRoot::SetAdNetwork(std::unique_ptr<AdNetwork> network) { ads_ = std::
 EngineRoot::~EngineRoot() {
   CloseScene();
   ui_.reset();
+  ads_.reset();
+  renderer_.reset();
+  // Whatever a teardown left in the scene goes while the worlds, the sprites
+  // and the audio its components point into still live.
+  scene_.reset();
 }
 
 void EngineRoot::SetRenderTarget(RenderTarget* target) {

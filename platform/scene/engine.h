@@ -75,7 +75,8 @@ class Engine {
  protected:
   Engine(const ComponentRegistry& registry, EngineOptions options);
   // The composition's destructor calls this first, while every subsystem a
-  // component's OnDestroy may reach still lives.
+  // component's OnDestroy may reach still lives; it then lets the scene go
+  // before those subsystems.
   void CloseScene();
   // Starts the components that have not started yet.
   void StartPending();

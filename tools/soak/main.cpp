@@ -17,8 +17,8 @@
 #include "game/register_game.h"
 #include "game/state/settings.h"
 #include "platform/core/quote_input.h"
-#include "platform/files/paths.h"
 #include "platform/engine/engine_root.h"
+#include "platform/files/paths.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 
