@@ -13,11 +13,11 @@
 #include "platform/audio/audio.h"
 #include "platform/core/quote_input.h"
 #include "platform/files/paths.h"
-#include "platform/files/window_size_file.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/input/sdl_input_source.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/offscreen_target.h"
+#include "platform/render/window_size_file.h"
 #include "platform/render/window_target.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/text_language.h"
@@ -58,8 +58,8 @@ std::unique_ptr<GameApp> GameApp::Create(const CommandLine& options, std::string
   const std::string assets = ProjectDataPath();
   auto project = ProjectSettings::LoadFile(assets + "/project.json", error);
   if (!project) return nullptr;
-  app->engine_ = std::make_unique<Engine>(GameRegistry(), EngineOptions{assets, *project, options.width, options.height});
-  Engine& engine = *app->engine_;
+  app->engine_ = std::make_unique<EngineRoot>(GameRegistry(), EngineOptions{assets, *project, options.width, options.height});
+  EngineRoot& engine = *app->engine_;
   // The terminal is for the player: what went wrong. Everything else goes to
   // the log file, the last two runs of it.
   engine.log().SetTerminalLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "platform/scene/engine.h"
+#include "platform/engine/engine_root.h"
 
 namespace ideora {
 
@@ -20,7 +20,7 @@ class GameApp {
   static std::unique_ptr<GameApp> Create(const CommandLine& options, std::string& error);
   ~GameApp();
 
-  Engine& engine() { return *engine_; }
+  EngineRoot& engine() { return *engine_; }
   // One frame, then the desktop keys pressed in it; false once the player
   // closed the window or went back out of the start view.
   bool Step(float dt);
@@ -31,7 +31,7 @@ class GameApp {
   GameApp() = default;
   void RememberWindowSize();
   CommandLine options_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<EngineRoot> engine_;
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<SdlInputSource> sdlInput_;
   std::unique_ptr<ScriptedInputSource> script_;

@@ -3,9 +3,9 @@
 #include "app/scratch_data_dir.h"
 #include "game/register_game.h"
 #include "platform/ads/local_ad_network.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 
@@ -17,7 +17,7 @@ LevelPicture PaintLevelAsItOpens(const std::string& scene, const LevelPictureOpt
   const std::string assets = ProjectDataPath();
   auto project = ProjectSettings::LoadFile(assets + "/project.json", out.error);
   if (!project) return out;
-  Engine engine(GameRegistry(), EngineOptions{assets, *project, options.width, options.height});
+  EngineRoot engine(GameRegistry(), EngineOptions{assets, *project, options.width, options.height});
   engine.log().MuteStderr(true);
   engine.log().StartCapture();
   AdConfig noAds;

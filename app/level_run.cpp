@@ -8,11 +8,11 @@
 #include "game/line/draw_line.h"
 #include "game/register_game.h"
 #include "game/state/settings.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/camera_component.h"
-#include "platform/scene/engine.h"
 
 namespace ideora {
 namespace {
@@ -73,7 +73,7 @@ LevelOutcome RunLevel(const std::string& scene, const ScriptedInputSource& scrip
   const std::string assets = ProjectDataPath();
   auto project = ProjectSettings::LoadFile(assets + "/project.json", out.error);
   if (!project) return out;
-  Engine engine(GameRegistry(), EngineOptions{assets, *project, 720, 1280});
+  EngineRoot engine(GameRegistry(), EngineOptions{assets, *project, 720, 1280});
   engine.log().MuteStderr(true);
   engine.log().StartCapture();
   ScriptedInputSource player = script;

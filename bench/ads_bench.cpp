@@ -8,9 +8,9 @@
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
 #include "platform/ads/local_ad_network.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/offscreen_target.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 
 namespace ideora {
@@ -20,7 +20,7 @@ struct GridOnScreen {
   GridOnScreen() {
     std::string error;
     auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
-    engine = std::make_unique<Engine>(GameRegistry(),
+    engine = std::make_unique<EngineRoot>(GameRegistry(),
                                       EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280});
     engine->log().MuteStderr(true);
     AdConfig instant;
@@ -38,7 +38,7 @@ struct GridOnScreen {
     for (int i = 0; i < 10; ++i) engine->Frame(1.0f / 60);  // grid painted, banner loaded
   }
   ~GridOnScreen() { engine->SetRenderTarget(nullptr); }
-  std::unique_ptr<Engine> engine;
+  std::unique_ptr<EngineRoot> engine;
   std::unique_ptr<OffscreenTarget> target;
   LocalAdNetwork* network = nullptr;
 };

@@ -7,8 +7,8 @@
 
 #include "bench/ratio_reporter.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/physics2d/physics2d.h"
-#include "platform/scene/engine.h"
 
 namespace ideora {
 namespace {
@@ -41,7 +41,7 @@ std::string BoxedBallsScene() {
 }
 
 void BM_EngineFixedStep(benchmark::State& state) {
-  Engine engine(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ProjectSettings::Defaults(), 720, 1280});
+  EngineRoot engine(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ProjectSettings::Defaults(), 720, 1280});
   engine.log().MuteStderr(true);
   engine.physics().world().SetAllowSleeping(false);
   if (!engine.scenes().LoadNowFromJson("Bench", BoxedBallsScene())) state.SkipWithError("scene did not load");
@@ -90,7 +90,7 @@ BENCHMARK(BM_ParseSceneJsonOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSceneFile(benchmark::State& state) {
   const std::string text = BoxedBallsScene();
-  Engine engine(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ProjectSettings::Defaults(), 720, 1280});
+  EngineRoot engine(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ProjectSettings::Defaults(), 720, 1280});
   engine.log().MuteStderr(true);
   for (auto _ : state) {
     if (!engine.scenes().LoadNowFromJson("Bench", text)) state.SkipWithError("scene did not load");

@@ -20,10 +20,10 @@
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
 #include "game/state/settings.h"
+#include "platform/engine/engine_root.h"
+#include "platform/engine/scene_renderer.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/render/scene_renderer.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/ui_system.h"
 
@@ -57,7 +57,7 @@ struct Screen {
       target->Present();
     }
   }
-  Engine engine;
+  EngineRoot engine;
   std::unique_ptr<RenderTarget> target;
   bool loaded = false;
 };

@@ -19,9 +19,9 @@
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
 #include "platform/audio/audio.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/offscreen_target.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 
 namespace ideora {
@@ -71,7 +71,7 @@ struct IdleScreen {
       target->Present();
     }
   }
-  Engine engine;
+  EngineRoot engine;
   std::unique_ptr<RenderTarget> target;
   bool ready = false;
 };

@@ -12,11 +12,11 @@
 #include "bench/ratio_reporter.h"
 #include "game/line/draw_line.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/camera_component.h"
-#include "platform/scene/engine.h"
 
 namespace ideora {
 namespace {
@@ -34,7 +34,7 @@ constexpr const char* kScene = R"({"objects": [
     {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3}]}]})";
 
 struct LineLevel {
-  Engine engine;
+  EngineRoot engine;
   DrawLine* controller = nullptr;
 
   LineLevel() : engine(GameRegistry(), Options()) {

@@ -2,9 +2,9 @@
 // against loading the same scene at once.
 #include "bench/ratio_reporter.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/offscreen_target.h"
-#include "platform/scene/engine.h"
 
 namespace ideora {
 namespace {
@@ -20,7 +20,7 @@ EngineOptions Options() {
 // it instead of the frame).
 void BM_MenuLaunchAndFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    Engine engine(GameRegistry(), Options());
+    EngineRoot engine(GameRegistry(), Options());
     engine.log().MuteStderr(true);
     auto target = OffscreenTarget::Create(720, 1280, engine.log());
     engine.SetRenderTarget(target.get());
@@ -35,7 +35,7 @@ BENCHMARK(BM_MenuLaunchAndFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_MenuLoadAtOnce(benchmark::State& state) {
   for (auto _ : state) {
-    Engine engine(GameRegistry(), Options());
+    EngineRoot engine(GameRegistry(), Options());
     engine.log().MuteStderr(true);
     engine.scenes().LoadNow("Start");
   }
@@ -44,7 +44,7 @@ BENCHMARK(BM_MenuLoadAtOnce)->Unit(benchmark::kMillisecond);
 
 // From the tap to the level being there, the menu running frames meanwhile.
 void BM_LevelBackgroundLoad(benchmark::State& state) {
-  Engine engine(GameRegistry(), Options());
+  EngineRoot engine(GameRegistry(), Options());
   engine.log().MuteStderr(true);
   long long frames = 0;
   for (auto _ : state) {
@@ -62,7 +62,7 @@ void BM_LevelBackgroundLoad(benchmark::State& state) {
 BENCHMARK(BM_LevelBackgroundLoad)->Unit(benchmark::kMillisecond);
 
 void BM_LevelLoadAtOnce(benchmark::State& state) {
-  Engine engine(GameRegistry(), Options());
+  EngineRoot engine(GameRegistry(), Options());
   engine.log().MuteStderr(true);
   for (auto _ : state) {
     state.PauseTiming();

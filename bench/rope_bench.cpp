@@ -9,8 +9,8 @@
 
 #include "bench/ratio_reporter.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/physics3d/physics3d.h"
-#include "platform/scene/engine.h"
 
 namespace ideora {
 namespace {
@@ -24,9 +24,9 @@ constexpr const char* kRopeScene = R"({"objects": [
     {"type": "RopeScript", "target": "End", "resolution": 2.06, "ropeColRadius": 0.2}]},
   {"name": "End", "position": [10, 5]}]})";
 
-std::unique_ptr<Engine> RopeEngine(benchmark::State& state) {
+std::unique_ptr<EngineRoot> RopeEngine(benchmark::State& state) {
   auto engine =
-      std::make_unique<Engine>(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ProjectSettings::Defaults(), 720, 1280});
+      std::make_unique<EngineRoot>(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ProjectSettings::Defaults(), 720, 1280});
   engine->log().MuteStderr(true);
   if (!engine->scenes().LoadNowFromJson("Bench", kRopeScene)) state.SkipWithError("scene did not load");
   engine->Frame(kStep);  // the joints are made at the first step

@@ -9,16 +9,16 @@
 #include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/physics2d.h"
-#include "platform/scene/engine.h"
 
 namespace ideora {
 namespace {
 
 struct Level {
-  Engine engine;
+  EngineRoot engine;
   DrawingManager* manager = nullptr;
   GameObject* pointer = nullptr;
 

@@ -11,11 +11,11 @@
 
 #include "game/drawing/drawing_manager.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/render/camera_component.h"
 #include "platform/render/line_renderer.h"
-#include "platform/scene/engine.h"
 
 namespace ideora {
 namespace {
@@ -39,7 +39,7 @@ struct Gap {
 Gap Drag(Vec2 from, Vec2 to, float speed) {
   std::string error;
   auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
-  Engine engine(GameRegistry(), EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), kWidth, kHeight});
+  EngineRoot engine(GameRegistry(), EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), kWidth, kHeight});
   engine.log().MuteStderr(true);
   ScriptedInputSource finger;
   const float length = Distance(from, to);

@@ -21,6 +21,7 @@
 #include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/convex_decomposition.h"
@@ -28,7 +29,6 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/target_joint2d.h"
 #include "platform/render/line_renderer.h"
-#include "platform/scene/engine.h"
 
 namespace ideora {
 namespace {
@@ -136,7 +136,7 @@ class PeerWorld {
 // the next; the peer's world gets the same strokes at the same moments and
 // steps along.
 struct Session {
-  Engine engine;
+  EngineRoot engine;
   PeerWorld peer{kPixel};
   PeerWorld fine{kOutlineTolerance};
   std::vector<Rigidbody2D*> strokes;

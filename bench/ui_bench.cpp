@@ -8,9 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/ratio_reporter.h"
+#include "platform/engine/engine_root.h"
+#include "platform/engine/register_platform.h"
 #include "platform/input/input.h"
 #include "platform/render/offscreen_target.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_layout.h"
@@ -74,7 +75,7 @@ struct MenuFixture {
     for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);  // every label laid out and rendered
   }
   ~MenuFixture() { engine.SetRenderTarget(nullptr); }
-  Engine engine;
+  EngineRoot engine;
   std::unique_ptr<OffscreenTarget> target;
   bool loaded = false;
 };

@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "game/register_game.h"
+#include "platform/engine/engine_root.h"
 #include "platform/render/offscreen_target.h"
-#include "platform/scene/engine.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ideora::Engine engine(ideora::GameRegistry(), ideora::EngineOptions{kAssets, Project(), 180, 320});
+  ideora::EngineRoot engine(ideora::GameRegistry(), ideora::EngineOptions{kAssets, Project(), 180, 320});
   engine.log().MuteStderr(true);
   const auto target = ideora::OffscreenTarget::Create(180, 320, engine.log());
   engine.SetRenderTarget(target.get());

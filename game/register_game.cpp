@@ -34,6 +34,7 @@
 // The types the components refer to, complete: some compilers emit the
 // references' tables where the components are made.
 #include "platform/audio/audio_source.h"
+#include "platform/engine/register_platform.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/camera_component.h"

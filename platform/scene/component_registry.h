@@ -36,7 +36,4 @@ class ComponentRegistry {
   std::map<std::string, std::vector<std::string>, std::less<>> needs_;
 };
 
-// Adds every engine component (physics, rendering, interface, audio).
-void RegisterPlatformComponents(ComponentRegistry& registry);
-
 }  // namespace ideora

@@ -1,29 +1,9 @@
 #pragma once
-// The engine: one object a test can create twice. It owns the scene, the
-// physics world, input, time, routines and the log, and runs frames.
-//
-// One frame, in this order:
-//   1. input      — the input pump feeds events, Input::BeginFrame; the ad
-//                   network takes the touches its ads cover, then the
-//                   interface takes the touches that begin on its controls
-//   1a. ads       — the ad network's timers advance to this frame's time and
-//                   every ad callback and event that is due runs here, and
-//                   only here. While a full-screen ad then covers the game,
-//                   the scene's time stands still and the frame skips to 7
-//                   and 9-10 (no start, step or update; only routines that
-//                   wait on the unscaled clock resume)
-//   2. fixed steps— 0.02 s each (catching up at most kMaxFixedSteps):
-//                   Start for new components, FixedUpdate, physics step
-//                   (2D, then 3D), contact and trigger callbacks
-//   3. Start      — components that have not started yet
-//   4. Update
-//   5. routines   — waits in seconds, next frame, loads
-//   6. LateUpdate
-//   7. render     — the scene, the interface over it, the ads over both
-//   8. end-of-frame routines; the audio device rests if nothing plays
-//   9. deferred destroys
-//  10. pending scene load
-#include <functional>
+// The engine as a component sees it: the scene it lives in, time, input,
+// routines, the scene manager and the log, owned here, and the subsystems
+// (physics, audio, sprites, interface, ads, the render target), which the
+// composition above every subsystem (platform/engine/engine_root.h) owns and
+// hands out. The frame loop and its order live there too.
 #include <memory>
 #include <string>
 
@@ -41,7 +21,6 @@ namespace ideora {
 class Physics2D;
 class Physics3D;
 class RenderTarget;
-class SceneRenderer;
 class Audio;
 class SpriteStore;
 class UiSystem;
@@ -56,44 +35,33 @@ struct EngineOptions {
 
 class Engine {
  public:
-  static constexpr int kMaxFixedSteps = 8;
-
-  Engine(const ComponentRegistry& registry, EngineOptions options);
-  ~Engine();
+  virtual ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-
-  void Frame(float deltaSeconds);
 
   Log& log() { return log_; }
   Input& input() { return input_; }
   const Time& time() const { return time_; }
   Scene& scene() { return *scene_; }
   SceneManager& scenes() { return *scenes_; }
-  Physics2D& physics() { return *physics_; }
-  Physics3D& physics3d() { return *physics3d_; }  // never collides with physics()
+  virtual Physics2D& physics() = 0;
+  virtual Physics3D& physics3d() = 0;  // never collides with physics()
   RoutineScheduler& routines() { return routines_; }
   // Silent until the app opens a device (headless runs never do).
-  Audio& audio() { return *audio_; }
-  SpriteStore& sprites() { return *sprites_; }
-  UiSystem& ui() { return *ui_; }
+  virtual Audio& audio() = 0;
+  virtual SpriteStore& sprites() = 0;
+  virtual UiSystem& ui() = 0;
   // Both ad services: the local network as the assets' ads.json and
   // IDEORA_ADS configure it, unless replaced.
-  AdNetwork& ads() { return *ads_; }
-  // Before any scene loads: ads made by the old network would outlive it.
-  void SetAdNetwork(std::unique_ptr<AdNetwork> network);
+  virtual AdNetwork& ads() = 0;
   const ComponentRegistry& registry() const { return registry_; }
   const ProjectSettings& project() const { return options_.project; }
   const std::string& assetsDir() const { return options_.assetsDir; }
 
   // Where frames are drawn; none by default (headless tests).
-  void SetRenderTarget(RenderTarget* target);
-  RenderTarget* renderTarget() const { return target_; }
-  int screenWidth() const;
-  int screenHeight() const;
-
-  // Called at the start of every frame to feed raw events into input().
-  void SetInputPump(std::function<void(Input&)> pump) { inputPump_ = std::move(pump); }
+  virtual RenderTarget* renderTarget() const = 0;
+  virtual int screenWidth() const = 0;
+  virtual int screenHeight() const = 0;
 
   void StartRoutine(Component& owner, Routine routine);
   // Inside a frame's phases (scene switches then wait for the frame's end).
@@ -104,12 +72,14 @@ class Engine {
   template <class Fn>
   void Guard(const Component& where, Fn&& fn);
 
- private:
-  void FixedStep();
+ protected:
+  Engine(const ComponentRegistry& registry, EngineOptions options);
+  // The composition's destructor calls this first, while every subsystem a
+  // component's OnDestroy may reach still lives; it then lets the scene go
+  // before those subsystems.
+  void CloseScene();
+  // Starts the components that have not started yet.
   void StartPending();
-  void Render();
-  void FrameUnderAd();
-  void EndFrame();
 
   const ComponentRegistry& registry_;
   EngineOptions options_;
@@ -117,17 +87,8 @@ class Engine {
   Input input_;
   Time time_;
   RoutineScheduler routines_{log_};
-  std::unique_ptr<Audio> audio_;
-  std::unique_ptr<SpriteStore> sprites_;
-  std::unique_ptr<Physics2D> physics_;
-  std::unique_ptr<Physics3D> physics3d_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneManager> scenes_;
-  std::unique_ptr<SceneRenderer> renderer_;
-  std::unique_ptr<UiSystem> ui_;
-  std::unique_ptr<AdNetwork> ads_;
-  RenderTarget* target_ = nullptr;
-  std::function<void(Input&)> inputPump_;
   bool inFrame_ = false;
 };
 

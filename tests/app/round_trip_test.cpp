@@ -9,9 +9,9 @@
 #include "app/level_run.h"
 #include "game/register_game.h"
 #include "game/state/settings.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/support/temp_dir.h"
@@ -69,7 +69,7 @@ class Game {
   GameObject& Find(const std::string& path) { return *engine_.scene().FindByPath(path); }
 
  private:
-  Engine engine_;
+  EngineRoot engine_;
   std::optional<ScriptedInputSource> script_;
   long long scriptStart_ = 0;
 };

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "game/register_game.h"
-#include "platform/scene/engine.h"
+#include "platform/engine/engine_root.h"
+#include "platform/engine/register_platform.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/recorder.h"
 
@@ -61,7 +62,7 @@ class EngineTest : public ::testing::Test {
     return *o;
   }
 
-  Engine engine;
+  EngineRoot engine;
 };
 
 }  // namespace ideora::testing

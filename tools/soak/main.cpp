@@ -17,8 +17,8 @@
 #include "game/register_game.h"
 #include "game/state/settings.h"
 #include "platform/core/quote_input.h"
+#include "platform/engine/engine_root.h"
 #include "platform/files/paths.h"
-#include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   long long totalFrames = 0;
   int broken = 0;
   for (size_t s = 0; s < scenes.size(); ++s) {
-    Engine engine(GameRegistry(), EngineOptions{assets, *project, 720, 1280});
+    EngineRoot engine(GameRegistry(), EngineOptions{assets, *project, 720, 1280});
     engine.log().MuteStderr(true);
     RandomPlayer player(engine, seed + static_cast<unsigned>(s));
     engine.SetInputPump([&](Input& input) { player.Feed(input); });

@@ -70,9 +70,9 @@ class CaptureScreenTest : public ::testing::Test {
   // `width` × `height` pixels.
   // `width` × `height` pixels, keeping frames of `shape` in it as the game
   // keeps its portrait frame in a window of any shape.
-  std::unique_ptr<Engine> Start(const std::string& folder, const std::string& scene, int width, int height,
+  std::unique_ptr<EngineRoot> Start(const std::string& folder, const std::string& scene, int width, int height,
                                 PixelSize shape = {}) {
-    auto engine = std::make_unique<Engine>(TestRegistry(), EngineOptions{folder, TestProject(), width, height});
+    auto engine = std::make_unique<EngineRoot>(TestRegistry(), EngineOptions{folder, TestProject(), width, height});
     engine->log().MuteStderr(true);
     engine->log().StartCapture();
     screen_ = OffscreenTarget::Create(width, height, engine->log());
@@ -82,13 +82,13 @@ class CaptureScreenTest : public ::testing::Test {
     engine->Frame(0.02f);
     return engine;
   }
-  static void Press(Engine& engine, int frames = 1) {
+  static void Press(EngineRoot& engine, int frames = 1) {
     engine.input().KeyEvent(Key::C, true);
     for (int i = 0; i < frames; ++i) engine.Frame(0.02f);
     engine.input().KeyEvent(Key::C, false);
     engine.Frame(0.02f);
   }
-  static long Saves(Engine& engine) {
+  static long Saves(EngineRoot& engine) {
     return std::ranges::count_if(engine.log().CapturedTexts(),
                                  [](const std::string& t) { return t.starts_with("CaptureScreen: saved"); });
   }

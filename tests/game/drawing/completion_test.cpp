@@ -37,7 +37,7 @@ TEST_F(CompletionTest, StarsFollowStrokesAgainstTheTargetAndReplaceTheEntry) {
     Object("Completed").GetComponent<SettingsPopup>()->Close();
   }
   // And it was saved: a new run reads the last result.
-  Engine restarted(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+  EngineRoot restarted(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
   restarted.log().MuteStderr(true);
   engine.scene().DestroyAll();
   ASSERT_TRUE(restarted.scenes().LoadNowFromJson("Start", R"({"objects": [{"name": "S", "components": [{"type": "Settings"}]}]})"));

@@ -39,8 +39,8 @@ void ExpectNear(Vec3 a, Vec3 b, const char* what) {
 }
 
 // A fresh engine for each row of a table, so that rows cannot leak into each other.
-std::unique_ptr<Engine> FreshEngine() {
-  auto engine = std::make_unique<Engine>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+std::unique_ptr<EngineRoot> FreshEngine() {
+  auto engine = std::make_unique<EngineRoot>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
   engine->log().MuteStderr(true);
   return engine;
 }
@@ -82,7 +82,7 @@ TEST_F(RopeTest, PointsComeFromTheDistanceTimesResolutionTruncated) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto engineOfRow = FreshEngine();
-    Engine& fresh = *engineOfRow;
+    EngineRoot& fresh = *engineOfRow;
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", RopeScene(c.end, c.resolution, c.ropeHasBody)));
     GameObject& ropeObject = *fresh.scene().FindByPath("Rope");
     RopeScript& rope = *ropeObject.GetComponent<RopeScript>();
@@ -135,7 +135,7 @@ TEST_F(RopeTest, EndsCloserThanTwoOverResolutionBuildNothingAndSaySo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto engineOfRow = FreshEngine();
-    Engine& fresh = *engineOfRow;
+    EngineRoot& fresh = *engineOfRow;
     fresh.log().StartCapture();
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", RopeScene(c.end, c.resolution)));
     RopeScript& rope = *fresh.scene().FindByPath("Rope")->GetComponent<RopeScript>();
@@ -168,7 +168,7 @@ TEST_F(RopeTest, TheKeysTakeTheRopeDownAndBuildItAgainInThatOrderWithinAFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto engineOfRow = FreshEngine();
-    Engine& fresh = *engineOfRow;
+    EngineRoot& fresh = *engineOfRow;
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", RopeScene({10, 0}, 0.5f)));
     fresh.Frame(0.02f);
     for (const auto& keys : c.frames) {
@@ -236,7 +236,7 @@ TEST_F(RopeTest, PlayerMovementDrivesTheBodySidewaysAtFiveAndLeavesTheFallAlone)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto engineOfRow = FreshEngine();
-    Engine& fresh = *engineOfRow;
+    EngineRoot& fresh = *engineOfRow;
     // Both start pushed sideways; only the mover's twin keeps that push.
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", R"({"objects": [
       {"name": "Box", "components": [{"type": "Rigidbody2D", "velocity": [3, 2]},

@@ -217,7 +217,7 @@ TEST(RefusedLevelTest, ALevelRefusedWhenReadPutsBackWhatTheTapChanged) {
   AssetsWithLevel13 assets(R"({"objects": [{"name": "X", "components": [{"type": "NoSuchType"}]}]})");
   TempDir data;
   DataDirOverride dataDir{data.path()};
-  Engine engine(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
+  EngineRoot engine(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
   engine.log().MuteStderr(true);
   ASSERT_TRUE(engine.scenes().LoadNow("Start"));
   engine.Frame(0.02f);
@@ -239,7 +239,7 @@ TEST(RefusedLevelTest, ALevelRefusedWhenReadPutsBackWhatTheTapChanged) {
   EXPECT_FALSE(engine.scene().FindByPath("Canvas/StatusBar")->activeSelf());
   EXPECT_TRUE(engine.scene().FindByPath("Canvas/NotOpened")->activeSelf());
   // And the file says so too: a new run reads the level as never opened.
-  Engine restarted(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
+  EngineRoot restarted(TestRegistry(), EngineOptions{assets.path(), TestProject(), 720, 1280});
   restarted.log().MuteStderr(true);
   engine.scene().DestroyAll();
   ASSERT_TRUE(restarted.scenes().LoadNowFromJson("Start", R"({"objects": [{"name": "S", "components": [{"type": "Settings"}]}]})"));

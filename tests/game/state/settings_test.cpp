@@ -32,7 +32,7 @@ TEST_F(SettingsTest, LevelNumberComesFromTheFirstScenesName) {
   };
   for (const Case c : {Case{"Start", 0}, Case{"Level12", 12}, Case{"Level7", 7}, Case{"Level40", 40}}) {
     {
-      Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+      EngineRoot fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
       fresh.log().MuteStderr(true);
       ASSERT_TRUE(fresh.scenes().LoadNowFromJson(c.scene, kSettingsScene));
       EXPECT_EQ(Settings::control->SelectedLevel, c.level) << c.scene;
@@ -84,7 +84,7 @@ TEST_F(SettingsTest, ProgressSurvivesARestartButTheSoundSwitchDoesNot) {
   Settings::control->IsSoundEnable = false;
   Settings::control->Save();
   {
-    Engine restarted(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+    EngineRoot restarted(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
     restarted.log().MuteStderr(true);
     engine.scene().DestroyAll();  // the first run is over
     ASSERT_TRUE(restarted.scenes().LoadNowFromJson("Start", kSettingsScene));

@@ -58,7 +58,7 @@ TEST_F(AudioSourceTest, PlaysAreCountedAndAMissingClipIsReportedOnceWithOrWithou
   for (const Case c : {Case{"never opened", nullptr, false}, Case{"no such driver", "no-such-driver", false},
                        Case{"dummy device", "dummy", true}}) {
     SCOPED_TRACE(c.name);
-    Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+    EngineRoot fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
     fresh.log().MuteStderr(true);
     fresh.log().StartCapture();
     if (c.driver) {

@@ -22,7 +22,7 @@ TEST_F(DiskMixTest, APlayedClipReachesTheMixAtTheSourcesVolume) {
     std::size_t bytesWanted = 0;
     int frequency = 0;
     {
-      Engine fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+      EngineRoot fresh(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
       fresh.log().MuteStderr(true);
       env.Set("SDL_AUDIODRIVER", std::string("disk"));
       if (!fresh.audio().Open()) GTEST_SKIP() << "SDL has no disk audio driver here";

@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "platform/ads/ad_config.h"
-#include "platform/files/window_size_file.h"
 #include "platform/input/scripted_input_source.h"
+#include "platform/render/window_size_file.h"
 #include "platform/resources/png_header.h"
 #include "platform/scene/project_settings.h"
 #include "platform/scene/scene_loader.h"

@@ -203,11 +203,11 @@ TEST_F(PhysicsTest, ABodylessColliderMovedAndScaledInOneFrameSitsOnItsTransform)
 // does, whether the world had stepped bodies before or never.
 TEST_F(PhysicsTest, BodiesLoadedAfterAnIdleEmptyWorldMoveAsInAFreshOne) {
   auto fresh = [] {
-    auto e = std::make_unique<Engine>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+    auto e = std::make_unique<EngineRoot>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
     e->log().MuteStderr(true);
     return e;
   };
-  auto ballAfter = [](Engine& e, int frames) {
+  auto ballAfter = [](EngineRoot& e, int frames) {
     if (!e.scenes().LoadNowFromJson("Test", kGroundAndBall)) return Vec3{};
     for (int i = 0; i < frames; ++i) e.Frame(0.02f);
     return e.scene().FindByPath("Ball")->transform().position();

@@ -39,8 +39,8 @@ Quat Relative(Quat base, Quat q) {  // base⁻¹ · q
 }
 
 // A fresh engine for each row of a table, so that rows cannot leak into each other.
-std::unique_ptr<Engine> FreshEngine() {
-  auto engine = std::make_unique<Engine>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
+std::unique_ptr<EngineRoot> FreshEngine() {
+  auto engine = std::make_unique<EngineRoot>(TestRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", TestProject(), 720, 1280});
   engine->log().MuteStderr(true);
   return engine;
 }
@@ -82,7 +82,7 @@ TEST_F(Physics3DTest, JointLimitsBringALinkPushedPastThemBackWithinThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto engineOfRow = FreshEngine();
-    Engine& fresh = *engineOfRow;
+    EngineRoot& fresh = *engineOfRow;
     const std::string connect = c.connected ? R"(, "connectedBody": "Base")" : "";
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", R"({"objects": [
       {"name": "Base", "components": [{"type": "Rigidbody3D", "isKinematic": true}]},
@@ -112,7 +112,7 @@ TEST_F(Physics3DTest, DragSlowsABodyByEToTheMinusDragPerSecond) {
   };
   for (const Case c : {Case{0, 10}, Case{1, 10 * std::exp(-1.0f)}, Case{0.1f, 10 * std::exp(-0.1f)}}) {
     const auto engineOfRow = FreshEngine();
-    Engine& fresh = *engineOfRow;
+    EngineRoot& fresh = *engineOfRow;
     ASSERT_TRUE(fresh.scenes().LoadNowFromJson("Test", R"({"objects": [{"name": "Ball", "components": [
         {"type": "Rigidbody3D", "useGravity": false, "drag": )" + std::to_string(c.drag) + "}]}]}"));
     Rigidbody3D& ball = *fresh.scene().FindByPath("Ball")->GetComponent<Rigidbody3D>();
@@ -198,7 +198,7 @@ TEST_F(Physics3DTest, AJointAddsTheBodyItNeedsAndHoldsItToItsPlaceInSpace) {
 // Counts Bullet's own steps, whoever asks for them.
 void CountStep(btDynamicsWorld* world, btScalar) { ++*static_cast<int*>(world->getWorldUserInfo()); }
 
-int& CountSteps(Engine& e) {
+int& CountSteps(EngineRoot& e) {
   static thread_local int steps;
   steps = 0;
   e.physics3d().world().setInternalTickCallback(CountStep, &steps);
@@ -238,7 +238,7 @@ TEST_F(Physics3DTest, AWorldWithoutBodiesIsNotSteppedAndABodyThatAppearsMovesFro
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto owned = FreshEngine();
-    Engine& e = *owned;
+    EngineRoot& e = *owned;
     int& steps = CountSteps(e);
     ASSERT_TRUE(e.scenes().LoadNowFromJson("Idle", c.idleScene));
     // Switched off, the floor's body leaves the world, which is then empty.

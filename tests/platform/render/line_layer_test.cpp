@@ -32,7 +32,7 @@ class LineLayerTest : public testing::EngineTest {
   ~LineLayerTest() override { engine.SetRenderTarget(nullptr); }
 
   LineRenderer& line() { return *Object("Line").GetComponent<LineRenderer>(); }
-  Engine& running() { return engine; }
+  EngineRoot& running() { return engine; }
 
   // A scribble that crosses itself over and over, as a long line in a
   // small level does.

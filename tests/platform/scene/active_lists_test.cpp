@@ -59,7 +59,7 @@ struct MidPhase {
 class ChangesInAPhase : public ::testing::TestWithParam<MidPhase> {};
 
 TEST_P(ChangesInAPhase, CountForTheComponentsAfterThem) {
-  Engine engine(Registry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", testing::TestProject(), 720, 1280});
+  EngineRoot engine(Registry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", testing::TestProject(), 720, 1280});
   engine.log().MuteStderr(true);
   ASSERT_TRUE(engine.scenes().LoadNowFromJson("Test", R"({"objects": [
     {"name": "Actor", "components": [{"type": "Actor"}]},

@@ -23,7 +23,7 @@ TEST(SceneCorpus, EveryFileLoadsOrIsRefusedAsItsNameSays) {
   TempDir data;
   DataDirOverride useIt(data.path());
   ForEachCorpusFile("scenes", 10, [](const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    Engine engine(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ShippedProject(), 180, 320});
+    EngineRoot engine(GameRegistry(), EngineOptions{IDEORA_SOURCE_DIR "/assets", ShippedProject(), 180, 320});
     engine.log().MuteStderr(true);
     engine.log().StartCapture();
     const auto target = OffscreenTarget::Create(180, 320, engine.log());

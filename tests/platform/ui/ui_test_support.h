@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/engine.h"
+#include "platform/engine/engine_root.h"
 #include "platform/scene/game_object.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/recorder.h"
@@ -56,7 +56,7 @@ class UiToolkitTest : public ::testing::Test {
   // pixels; its sprites come from `assetsDir`/sprites.
   void Boot(int width, int height, const std::string& assetsDir = IDEORA_SOURCE_DIR "/assets") {
     engine.reset();
-    engine = std::make_unique<Engine>(UiTestRegistry(), EngineOptions{assetsDir, testing::TestProject(), width, height});
+    engine = std::make_unique<EngineRoot>(UiTestRegistry(), EngineOptions{assetsDir, testing::TestProject(), width, height});
     engine->log().MuteStderr(true);
     engine->log().StartCapture();
   }
@@ -87,7 +87,7 @@ class UiToolkitTest : public ::testing::Test {
   }
   void Tap(Vec2 at) { Tap(at, at); }
 
-  std::unique_ptr<Engine> engine;
+  std::unique_ptr<EngineRoot> engine;
 };
 
 }  // namespace ideora::ui_testing

@@ -1,4 +1,4 @@
-#include "platform/files/window_size_file.h"
+#include "platform/render/window_size_file.h"
 
 #include <charconv>
 #include <iterator>

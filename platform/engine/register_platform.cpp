@@ -1,5 +1,6 @@
 // Every engine component type, by the name scene files use.
 #include "platform/audio/audio_source.h"
+#include "platform/engine/register_platform.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/hinge_joint2d.h"
 #include "platform/physics2d/kinematic_motion2d.h"
@@ -15,7 +16,6 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/resources/sprite_renderer.h"
-#include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
