@@ -14,12 +14,6 @@ Ref<StartControl> StartControl::control;
 
 namespace {
 
-GameObject* Child(GameObject& parent, std::string_view name) {
-  for (Transform* c : parent.transform().children())
-    if (c->gameObject().name() == name) return &c->gameObject();
-  return nullptr;
-}
-
 void Show(GameObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
@@ -107,18 +101,18 @@ void StartControl::showLevels() {
     GameObject* button = engine().scene().Find("Level (" + std::to_string(n) + ")");
     if (!button) continue;
     const std::int32_t entry = progress[n - 1];
-    GameObject* starsObject = Child(*button, "stars");
+    GameObject* starsObject = button->FindChild("stars");
     if (entry == -2 || entry == -1) {
       Show(starsObject, false);
-      Show(Child(*button, "mask"), entry == -2);
-      Show(Child(*button, "check"), false);
+      Show(button->FindChild("mask"), entry == -2);
+      Show(button->FindChild("check"), false);
     } else if (entry >= 0 && entry <= 3) {
       Show(starsObject, true);
       if (starsObject)
         if (auto* image = starsObject->GetComponent<Image>()) image->SetSprite(stars[entry]->name);
-      Show(Child(*button, "mask"), false);
-      Show(Child(*button, "check"), true);
-      Show(Child(*button, "number"), false);
+      Show(button->FindChild("mask"), false);
+      Show(button->FindChild("check"), true);
+      Show(button->FindChild("number"), false);
     }
   }
 }

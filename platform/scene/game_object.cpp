@@ -17,6 +17,12 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 
 Engine& GameObject::engine() const { return scene_.engine(); }
 
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (Transform* c : transform_.children())
+    if (c->gameObject().name() == name) return &c->gameObject();
+  return nullptr;
+}
+
 void GameObject::SetLayer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;

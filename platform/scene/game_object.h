@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -47,6 +48,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
+  // The first direct child of that name, or null.
+  GameObject* FindChild(std::string_view name) const;
   Scene& scene() const { return scene_; }
   Engine& engine() const;
 
