@@ -6,6 +6,7 @@
 
 #include "platform/ads/banner_interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
+#include "platform/render/rect.h"
 
 namespace ideora {
 
@@ -32,6 +33,9 @@ class AdNetwork : public BannerInterstitialService, public RewardedVideoService 
   virtual void ForgetTextures() = 0;
   // True while a full-screen ad covers the game.
   virtual bool coversScreen() const = 0;
+  // Where a banner shows on a screen of that size (pixels, origin bottom-left);
+  // empty while none does.
+  virtual Rect bannerRect(int screenWidth, int screenHeight) const = 0;
 };
 
 }  // namespace ideora

@@ -54,7 +54,7 @@ class LocalAdNetwork final : public AdNetwork {
   const AdConfig& config() const { return config_; }
   AdScreen screen() const;
   // Pixels, origin bottom-left; empty when not shown.
-  Rect bannerRect(int screenWidth, int screenHeight) const;
+  Rect bannerRect(int screenWidth, int screenHeight) const override;
   std::optional<Rect> closeButtonRect(int screenWidth, int screenHeight) const;
   std::optional<Rect> skipButtonRect(int screenWidth, int screenHeight) const;
   // Which house content the ad on screen shows.

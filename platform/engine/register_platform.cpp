@@ -1,4 +1,5 @@
 // Every engine component type, by the name scene files use.
+#include "platform/ads/banner_inset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/register_platform.h"
 #include "platform/physics2d/collider2d.h"
@@ -49,7 +50,8 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
       .Add<Text>()
       .Add<Image>()
       .Add<Button>()
-      .Add<Toggle>();
+      .Add<Toggle>()
+      .Add<BannerInset>();
 }
 
 }  // namespace ideora
