@@ -58,7 +58,7 @@ void Transform::SetParent(Transform* parent) {
 }
 
 unsigned long long Transform::version() const {
-  return parent_ ? ownVersion_ + parent_->version() : ownVersion_;
+  return parent_ ? std::max(ownVersion_, parent_->version()) : ownVersion_;
 }
 
 void Transform::SetWorldPoseFromPhysics(Vec2 position, float rotation, unsigned long long& seenVersion) {

@@ -35,14 +35,18 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   GameObject& gameObject() const { return owner_; }
 
-  // Grows whenever this transform or one of its ancestors is set from code;
-  // physics compares it to know when to teleport a body.
+  // Changes whenever this transform or one of its ancestors is set from code,
+  // reparenting included, to a value it never had; physics compares it to
+  // know when to teleport a body.
   unsigned long long version() const;
 
  private:
   friend class Physics2D;
   friend class Scene;
-  void Touch() { ++ownVersion_; }
+  // A stamp from one count of every change, so the newest stamp up the chain
+  // tells a change apart from any pose seen before.
+  void Touch() { ownVersion_ = ++changes_; }
+  static inline unsigned long long changes_ = 0;
   // Physics writes simulated poses back without counting them as user moves.
   void SetWorldPoseFromPhysics(Vec2 position, float rotation, unsigned long long& seenVersion);
 

@@ -330,5 +330,29 @@ TEST_F(PhysicsTest, AnIslandOfRestingBodiesSleepsUnlessAnotherBodyIsInIt) {
   }
 }
 
+// A body follows its object however the object's pose changed from code:
+// moved under another parent too, whatever the parents' own histories.
+TEST_F(PhysicsTest, ABodyMovedUnderAnotherParentIsPlacedWhereItsObjectNowIs) {
+  Load(R"({"objects": [
+    {"name": "A", "position": [-3, 0]},
+    {"name": "B", "position": [3, 0]},
+    {"name": "C", "position": [0, 2], "components": [
+      {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "CircleCollider2D", "radius": 0.5}]}]})");
+  GameObject& a = Object("A");
+  GameObject& b = Object("B");
+  GameObject& c = Object("C");
+  c.transform().SetParent(&a.transform());
+  // A has been set from code once more than B.
+  a.transform().SetPosition({-3, 0, 0});
+  a.transform().SetPosition({-3, 0, 0});
+  b.transform().SetPosition({3, 0, 0});
+  Run(1);
+  ASSERT_NEAR(c.GetComponent<Rigidbody2D>()->position().x, -3, 1e-4);
+  c.transform().SetParent(&b.transform());  // the local pose stays: the object is now at x = 3
+  Run(1);
+  EXPECT_NEAR(c.transform().position().x, 3, 1e-4);
+  EXPECT_NEAR(c.GetComponent<Rigidbody2D>()->position().x, 3, 1e-4);
+}
+
 }  // namespace
 }  // namespace ideora::testing
