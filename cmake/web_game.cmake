@@ -22,6 +22,7 @@ foreach(font IN LISTS IDEORA_WEB_FONTS)
     list(APPEND packaged "SHELL:--preload-file ${font}@${font}")
   endif()
 endforeach()
-target_link_options(ideora PRIVATE ${packaged} -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+# MINIFY_HTML=0: emscripten 3.1.6 calls its HTML minifier wrongly and fails.
+target_link_options(ideora PRIVATE ${packaged} -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/shell.html)

@@ -11,20 +11,27 @@ function(ideora_web_library target)
     find_library(IDEORA_WEB_LIB_${name} NAMES ${name} REQUIRED)
     list(APPEND paths ${IDEORA_WEB_LIB_${name}})
   endforeach()
-  add_library(${target} INTERFACE IMPORTED)
+  # Not imported: its folders then come as -I, ahead of the SDL 1 headers in
+  # emscripten's own system folders.
+  add_library(${target} INTERFACE)
   target_link_libraries(${target} INTERFACE ${paths})
 endfunction()
 
-find_path(IDEORA_WEB_SDL_INCLUDE SDL2/SDL.h REQUIRED)
 # Order matters for static archives: users before what they use.
-ideora_web_library(IdeoraWeb::SDL2 SDL2_ttf SDL2_mixer SDL2_image SDL2 harfbuzz freetype png16 z)
-target_include_directories(IdeoraWeb::SDL2 INTERFACE ${IDEORA_WEB_SDL_INCLUDE} ${IDEORA_WEB_SDL_INCLUDE}/SDL2)
+ideora_web_library(ideora_web_sdl2 SDL2_ttf SDL2_mixer SDL2_image SDL2 harfbuzz freetype png16 z)
+# Each SDL library has a prefix of its own; the game names the headers both
+# as <SDL2/SDL.h> and as <SDL.h>.
+foreach(header SDL SDL_ttf SDL_mixer SDL_image)
+  find_path(IDEORA_WEB_${header}_INCLUDE SDL2/${header}.h REQUIRED)
+  target_include_directories(ideora_web_sdl2 INTERFACE ${IDEORA_WEB_${header}_INCLUDE}
+                             ${IDEORA_WEB_${header}_INCLUDE}/SDL2)
+endforeach()
 find_path(IDEORA_WEB_CLIPPER_INCLUDE polyclipping/clipper.hpp REQUIRED)
-ideora_web_library(IdeoraWeb::CLIPPER polyclipping)
-target_include_directories(IdeoraWeb::CLIPPER INTERFACE ${IDEORA_WEB_CLIPPER_INCLUDE})
+ideora_web_library(ideora_web_clipper polyclipping)
+target_include_directories(ideora_web_clipper INTERFACE ${IDEORA_WEB_CLIPPER_INCLUDE})
 find_path(IDEORA_WEB_BULLET_INCLUDE bullet/btBulletDynamicsCommon.h REQUIRED)
-ideora_web_library(IdeoraWeb::BULLET BulletSoftBody BulletDynamics BulletCollision LinearMath)
-target_include_directories(IdeoraWeb::BULLET INTERFACE ${IDEORA_WEB_BULLET_INCLUDE}/bullet)
-set(IDEORA_SDL2_TARGET IdeoraWeb::SDL2)
-set(IDEORA_CLIPPER_TARGET IdeoraWeb::CLIPPER)
-set(IDEORA_BULLET_TARGET IdeoraWeb::BULLET)
+ideora_web_library(ideora_web_bullet BulletSoftBody BulletDynamics BulletCollision LinearMath)
+target_include_directories(ideora_web_bullet INTERFACE ${IDEORA_WEB_BULLET_INCLUDE}/bullet)
+set(IDEORA_SDL2_TARGET ideora_web_sdl2)
+set(IDEORA_CLIPPER_TARGET ideora_web_clipper)
+set(IDEORA_BULLET_TARGET ideora_web_bullet)
