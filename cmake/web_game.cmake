@@ -22,6 +22,10 @@ foreach(font IN LISTS IDEORA_WEB_FONTS)
     list(APPEND packaged "SHELL:--preload-file ${font}@${font}")
   endif()
 endforeach()
+# SDL's browser audio calls two helpers emscripten only links when asked;
+# their names start with $, so they go through a file, out of the shell's reach.
+file(WRITE ${CMAKE_BINARY_DIR}/web_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+list(APPEND packaged "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_functions.json")
 # MINIFY_HTML=0: emscripten 3.1.6 calls its HTML minifier wrongly and fails.
 target_link_options(ideora PRIVATE ${packaged} -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
