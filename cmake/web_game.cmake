@@ -30,3 +30,10 @@ list(APPEND packaged "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/we
 target_link_options(ideora PRIVATE ${packaged} -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/shell.html)
+# The page's icon, the one the desktop entry uses.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
+                   COMMAND ${CMAKE_COMMAND} -E copy ${IDEORA_WEB_GENERATED}/sprites/AppIcon.png ${CMAKE_BINARY_DIR}/icon.png
+                   DEPENDS ${IDEORA_WEB_GENERATED}/sprites/AppIcon.png
+                   VERBATIM)
+add_custom_target(ideora_web_icon DEPENDS ${CMAKE_BINARY_DIR}/icon.png)
+add_dependencies(ideora ideora_web_icon)
