@@ -183,9 +183,13 @@ int GameApp::Run() {
       engine_->log().Error("screenshot failed: " + target_->lastError());
       return 1;
     }
-    if (target_) target_->Present();
+    Present();
   }
   return 0;
+}
+
+void GameApp::Present() {
+  if (target_) target_->Present();
 }
 
 }  // namespace ideora

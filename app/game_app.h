@@ -24,6 +24,8 @@ class GameApp {
   // One frame, then the desktop keys pressed in it; false once the player
   // closed the window or went back out of the start view.
   bool Step(float dt);
+  // Shows the frame just drawn (a window's buffer swap); nothing without one.
+  void Present();
   // Runs until closed or the frame count is reached; the process exit code.
   int Run();
 

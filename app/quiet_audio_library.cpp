@@ -15,6 +15,9 @@ void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 void SilenceAudioLibraryMessages() {
+#ifdef __EMSCRIPTEN__
+  return;  // a page plays through Web Audio, and cannot load libraries at all
+#endif
   // SDL loads the same library later and finds it loaded with our handler
   // set; the handle stays open so the handler does too.
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);

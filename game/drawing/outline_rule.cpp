@@ -1,9 +1,10 @@
 #include "game/drawing/outline_rule.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
+
+#include "platform/core/bit_cast.h"
 
 namespace ideora {
 namespace {
@@ -40,16 +41,16 @@ std::size_t OutlineRule::Build(const std::vector<Vec2>& points, std::size_t coun
   // A cross-section before the last depends on its point, its segment's
   // turn and its half width; the half widths hold while the widths do and,
   // unless they are equal, while the stroke keeps its length.
-  const bool sameWidths = std::bit_cast<std::uint32_t>(widthStart) == widthStart_ &&
-                          std::bit_cast<std::uint32_t>(widthEnd) == widthEnd_;
+  const bool sameWidths = bit_cast<std::uint32_t>(widthStart) == widthStart_ &&
+                          bit_cast<std::uint32_t>(widthEnd) == widthEnd_;
   const bool sameHalfWidths = sameWidths && (widthStart == widthEnd || count == body_.size());
   const std::size_t kept = sameHalfWidths ? sameTurns : 0;
 
   body_.resize(same);
   body_.insert(body_.end(), points.begin() + static_cast<std::ptrdiff_t>(same),
                points.begin() + static_cast<std::ptrdiff_t>(count));
-  widthStart_ = std::bit_cast<std::uint32_t>(widthStart);
-  widthEnd_ = std::bit_cast<std::uint32_t>(widthEnd);
+  widthStart_ = bit_cast<std::uint32_t>(widthStart);
+  widthEnd_ = bit_cast<std::uint32_t>(widthEnd);
   turns_.resize(sameTurns);
   for (std::size_t i = sameTurns; i < k; ++i) {
     const Vec2 from = body_[i], to = body_[i + 1];

@@ -1,12 +1,12 @@
 #include "game/line/line_points.h"
 
-#include <bit>
+#include "platform/core/bit_cast.h"
 
 namespace ideora::line {
 namespace {
 
 // -0 and +0 compare equal, so they must hash alike.
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f + 0.0f); }
+std::uint32_t Bits(float f) { return bit_cast<std::uint32_t>(f + 0.0f); }
 
 }  // namespace
 

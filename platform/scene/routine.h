@@ -12,7 +12,7 @@
 //   StartRoutine(CountDown());         // first step runs inside this call
 //
 // A routine belongs to the component that started it and ends with it.
-#include <coroutine>
+#include "platform/core/coroutine.h"
 #include <exception>
 #include <utility>
 #include <memory>
@@ -37,12 +37,12 @@ class Routine {
     RoutineWait wait;
     std::exception_ptr error;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_never initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "platform/core/quote_input.h"
+#include "platform/core/threads.h"
 #include "platform/scene/engine.h"
 
 namespace ideora {
@@ -83,7 +84,7 @@ std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(std::string_view nam
   background_ = std::make_unique<Background>();
   background_->op = op;
   auto* bg = background_.get();
-  background_->parse = std::async(std::launch::async, [path = ScenePath(name), assets = engine_.assetsDir(), bg] {
+  background_->parse = std::async(kBackgroundLaunch, [path = ScenePath(name), assets = engine_.assetsDir(), bg] {
     return ParseSceneFile(path, assets, bg->parseError);
   });
   return op;
@@ -93,7 +94,8 @@ void SceneManager::AdvanceBackgroundLoad() {
   if (!background_ || background_->ready) return;
   Background& bg = *background_;
   if (!bg.builder) {
-    if (bg.parse.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    // Deferred work (no threads) reports at once and parses here, in this frame.
+    if (bg.parse.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
     ParsedScenePtr parsed = bg.parse.get();
     if (!parsed) {
       engine_.log().Error(bg.parseError);

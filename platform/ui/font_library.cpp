@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/core/threads.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 
@@ -96,7 +97,8 @@ FontLibrary& FontLibrary::Shared() {
 void FontLibrary::StartLoading() {
   if (state() != State::NotStarted) return;
   state_.store(State::Loading, std::memory_order_release);
-  worker_ = std::thread([this] { Load(); });
+  if constexpr (kHasThreads) worker_ = std::thread([this] { Load(); });
+  else Load();
 }
 
 void FontLibrary::Load() {

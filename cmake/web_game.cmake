@@ -1,0 +1,39 @@
+# The game as a page: index.html, index.js, index.wasm and index.data (the
+# content, the generated sprites and sounds, and the fonts, packaged into the
+# page's virtual file system at the paths the game looks in).
+set(IDEORA_WEB_GENERATED "" CACHE PATH "generated/ folder of a native build (sprites, sounds, hints, thumbnails)")
+if(NOT EXISTS "${IDEORA_WEB_GENERATED}/sprites/.stamp")
+  message(FATAL_ERROR "IDEORA_WEB_GENERATED must name a native build's generated/ folder; scripts/web-build makes one")
+endif()
+set(IDEORA_WEB_FONTS /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+                     /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+
+add_executable(ideora app/web_main.cpp)
+target_link_libraries(ideora PRIVATE ideora_app)
+set_target_properties(ideora PROPERTIES OUTPUT_NAME index SUFFIX .html)
+# SHELL: keeps CMake from folding the repeated options into one.
+set(packaged "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${IDEORA_WEB_GENERATED}@/generated")
+foreach(pattern */art/* */solutions/* .stamp .*-stamp)
+  list(APPEND packaged "SHELL:--exclude-file '${pattern}'")
+endforeach()
+foreach(font IN LISTS IDEORA_WEB_FONTS)
+  if(EXISTS ${font})
+    list(APPEND packaged "SHELL:--preload-file ${font}@${font}")
+  endif()
+endforeach()
+# SDL's browser audio calls two helpers emscripten only links when asked;
+# their names start with $, so they go through a file, out of the shell's reach.
+file(WRITE ${CMAKE_BINARY_DIR}/web_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+list(APPEND packaged "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_functions.json")
+# MINIFY_HTML=0: emscripten 3.1.6 calls its HTML minifier wrongly and fails.
+target_link_options(ideora PRIVATE ${packaged} -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+                    --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
+set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/shell.html)
+# The page's icon, the one the desktop entry uses.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
+                   COMMAND ${CMAKE_COMMAND} -E copy ${IDEORA_WEB_GENERATED}/sprites/AppIcon.png ${CMAKE_BINARY_DIR}/icon.png
+                   DEPENDS ${IDEORA_WEB_GENERATED}/sprites/AppIcon.png
+                   VERBATIM)
+add_custom_target(ideora_web_icon DEPENDS ${CMAKE_BINARY_DIR}/icon.png)
+add_dependencies(ideora ideora_web_icon)
