@@ -149,6 +149,7 @@ void DrawingManager::Start() {
   isStop = false;
   failed_ = false;
   goals_.Collect(e.scene());
+  ground_ = e.scene().Find("Ground");
 }
 
 void DrawingManager::RefreshHintButton() {
@@ -205,14 +206,13 @@ void DrawingManager::Update() {
       }
     }
   }
-  WatchGoals();
+  WatchGoals(camera);
   CheckCompletion();
 }
 
-void DrawingManager::WatchGoals() {
+void DrawingManager::WatchGoals(const Camera* camera) {
   if (failed_ || Settings::control->isLevelCompleted) return;
-  const Camera* camera = Camera::Main(engine());
-  if (!camera || !goals_.Hopeless(PlayfieldOf(*camera, engine().scene().Find("Ground")))) return;
+  if (!camera || !goals_.Hopeless(PlayfieldOf(*camera, ground_.get()))) return;
   failed_ = true;
   engine().log().Info("Level failed: a body its goal needs is out of play");
   engine().StartRoutine(*this, ShowFailedAfterBeat());

@@ -125,7 +125,7 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   void AddSample(float sampleDistance);
   void CheckCompletion();
   // Fails the level when no goal can be met any more, unless it is won.
-  void WatchGoals();
+  void WatchGoals(const Camera* camera);
   Routine ShowFailedAfterBeat();
   void ResetSettings();
   void RefreshHintButton();
@@ -143,6 +143,8 @@ class DrawingManager final : public ComponentOf<DrawingManager> {
   void ShowCutTail(std::size_t bodyPoints);
 
   GoalWatch goals_;
+  // The level's ground, found once: the playfield reaches below it.
+  Ref<GameObject> ground_;
   // Failed levels accept no win.
   bool failed_ = false;
   // The finger whose touch began the current stroke, while it is down.

@@ -15,6 +15,7 @@
 
 #include "app/command_line.h"
 #include "game/state/progress_stream.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace ideora::testing {
@@ -27,23 +28,10 @@ int RunGame(const std::string& dataDir, const std::string& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-struct Finished {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
 // Runs the game with `env` (assignments) in front and keeps what it printed.
 Finished RunGameFor(const std::string& dataDir, const std::string& env, const std::string& args) {
-  const std::string command = "env " + env + " IDEORA_DATA_DIR='" + dataDir + "' SDL_AUDIODRIVER=dummy '" IDEORA_GAME_BINARY
-                              "' " + args + " 2>&1";
-  Finished out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.output.append(buffer, n);
-  const int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
+  return RunCommand("env " + env + " IDEORA_DATA_DIR='" + dataDir + "' SDL_AUDIODRIVER=dummy '" IDEORA_GAME_BINARY "' " +
+                    args + " 2>&1");
 }
 
 std::vector<std::uint8_t> Bytes(const std::string& path) {

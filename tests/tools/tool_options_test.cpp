@@ -3,30 +3,15 @@
 // with status 2 before anything runs (`--stars x` used to abort on stoi).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
+
+#include "tests/support/run_command.h"
 
 namespace ideora::testing {
 namespace {
 
-struct Finished {
-  int status = -1;  // -1 when the program did not exit (a crash)
-  std::string output;  // stdout and stderr together
-};
-
 Finished RunTool(const std::string& program, const std::string& args) {
-  const std::string command =
-      "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" + program + "' " + args + " 2>&1";
-  Finished out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.output.append(buffer, n);
-  const int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
+  return RunCommand("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" + program + "' " + args + " 2>&1");
 }
 
 TEST(ToolOptions, BadValuesPrintTheUsageAndExitWith2) {
