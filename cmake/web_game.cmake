@@ -30,6 +30,11 @@ list(APPEND packaged "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/we
 target_link_options(ideora PRIVATE ${packaged} -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/shell.html)
+# The page's own parts, run before the game starts, one file per job.
+foreach(part fullscreen)
+  target_link_options(ideora PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/${part}.js")
+  set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/${part}.js)
+endforeach()
 # The page's icon, the one the desktop entry uses.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
                    COMMAND ${CMAKE_COMMAND} -E copy ${IDEORA_WEB_GENERATED}/sprites/AppIcon.png ${CMAKE_BINARY_DIR}/icon.png

@@ -110,6 +110,27 @@ class GamePage {
     return { image, scale, frame: f, colours: seen.size };
   }
 
+  // The colour shown at a frame point, [r, g, b].
+  async colourAt(at, shot = null) {
+    const { image, scale } = shot || (await this.frameShot());
+    const p = await this.pagePoint(at);
+    const i = (Math.round(p.y * scale) * image.width + Math.round(p.x * scale)) * 4;
+    return [image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]];
+  }
+
+  // Waits until every frame point of `marks` ({ at, colour }) shows its
+  // colour, within `tolerance` on each channel.
+  async waitForColours(what, marks, timeoutMs = 20000, tolerance = 40) {
+    await waitFor(what, async () => {
+      const shot = await this.frameShot();
+      for (const m of marks) {
+        const c = await this.colourAt(m.at, shot);
+        if (c.some((v, i) => Math.abs(v - m.colour[i]) > tolerance)) return false;
+      }
+      return true;
+    }, timeoutMs, 200);
+  }
+
   // Raw touches: `points` are frame points, one per finger held.
   async touch(type, points) {
     const touchPoints = [];
@@ -128,16 +149,26 @@ class GamePage {
     await sleep(60);
   }
 
-  // One finger along `points` (frame points), a move per animation frame or so.
-  async drag(points, stepMs = 17) {
+  // One finger along `points` (frame points), a move every `stepMs` counted
+  // from the touch's start, so the stroke takes the time it would at 60
+  // frames a second however long each event takes to send.
+  async drag(points, stepMs = 1000 / 60) {
     const id = this.nextTouchId++;
+    const start = Date.now();
     await this.touch('touchStart', [{ id, at: points[0] }]);
-    for (const at of points.slice(1)) {
-      await sleep(stepMs);
-      await this.touch('touchMove', [{ id, at }]);
+    for (let i = 1; i < points.length; i++) {
+      await sleep(start + i * stepMs - Date.now());
+      await this.touch('touchMove', [{ id, at: points[i] }]);
     }
-    await sleep(50);
+    await sleep(start + (points.length + 2) * stepMs - Date.now());
     await this.touch('touchEnd', []);
+  }
+
+  // A shipped solution's one stroke (world points, a move a frame), played
+  // with a real finger.
+  async playStroke(solution) {
+    const events = solution.events.filter((e) => e.kind === 'fingerDown' || e.kind === 'fingerMove');
+    await this.drag(events.map((e) => GamePage.worldToFrame(e.position)));
   }
 
   // Waits for a console line matching `pattern`, counting lines already seen.
