@@ -27,11 +27,11 @@ endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/web_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 list(APPEND packaged "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_functions.json")
 # MINIFY_HTML=0: emscripten 3.1.6 calls its HTML minifier wrongly and fails.
-target_link_options(ideora PRIVATE ${packaged} -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+target_link_options(ideora PRIVATE ${packaged} -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 # The page's own parts, run before the game starts, one file per job.
-foreach(part fullscreen)
+foreach(part notice fullscreen storage)
   target_link_options(ideora PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/${part}.js")
   set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/${part}.js)
 endforeach()
