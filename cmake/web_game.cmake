@@ -31,7 +31,7 @@ target_link_options(ideora PRIVATE ${packaged} -lidbfs.js -sALLOW_MEMORY_GROWTH=
                     --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 # The page's own parts, run before the game starts, one file per job.
-foreach(part notice fullscreen storage)
+foreach(part notice fullscreen storage language)
   target_link_options(ideora PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/${part}.js")
   set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/${part}.js)
 endforeach()

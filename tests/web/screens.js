@@ -4,6 +4,10 @@
 
 module.exports = {
   startButton: [360, 688],
+  // On the grid: the sound switch at the top left, the two page tabs.
+  soundSwitch: [76, 70],
+  levelsTab: [224, 156],
+  lineTab: [497, 156],
   levelTile: (n) => [104 + ((n - 1) % 5) * 128, 240 + Math.floor((n - 1) / 5) * 124],
   // The grid's house ad strip along the bottom, light over the dark page.
   grid: [{ at: [360, 1232], colour: [250, 248, 240] }],
