@@ -31,7 +31,7 @@ target_link_options(ideora PRIVATE ${packaged} -lidbfs.js -sALLOW_MEMORY_GROWTH=
                     --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 # The page's own parts, run before the game starts, one file per job.
-foreach(part notice fullscreen storage language)
+foreach(part notice fullscreen storage language offline)
   target_link_options(ideora PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/${part}.js")
   set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/${part}.js)
 endforeach()
@@ -42,3 +42,12 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
                    VERBATIM)
 add_custom_target(ideora_web_icon DEPENDS ${CMAKE_BINARY_DIR}/icon.png)
 add_dependencies(ideora ideora_web_icon)
+# Beside the page: its loading screen, its manifest and its service worker,
+# written from the linked files (cmake/web_page_files.cmake).
+add_custom_command(TARGET ideora POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_BINARY_DIR} -DSOURCE=${CMAKE_SOURCE_DIR}/app/web
+                           -P ${CMAKE_SOURCE_DIR}/cmake/web_page_files.cmake
+                   VERBATIM)
+foreach(source loading.js.in service_worker.js.in manifest.webmanifest)
+  set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/${source})
+endforeach()

@@ -69,6 +69,11 @@ class GamePage {
   // Waits until the game has drawn a frame: the canvas shows more than its
   // clear colour. Returns the milliseconds since navigation began.
   async waitForFirstFrame(timeoutMs = 60000) {
+    // The loading screen's text and bar would pass for a frame.
+    await waitFor('the loading screen to go', () => this.page.evaluate(() => {
+      const loading = document.getElementById('loading');
+      return !loading || getComputedStyle(loading).display === 'none';
+    }), timeoutMs, 50);
     await waitFor('the first frame', async () => (await this.frameShot()).colours > 8, timeoutMs, 50);
     return this.page.evaluate(() => performance.now());
   }
