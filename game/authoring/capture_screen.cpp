@@ -7,6 +7,9 @@
 #include "platform/render/render_target.h"
 #include "platform/render/rgb_image.h"
 #include "platform/scene/engine.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/files/browser_download.h"
+#endif
 
 namespace ideora {
 
@@ -37,8 +40,14 @@ Routine CaptureScreen::Capture() {
     log.Error("CaptureScreen: no level is selected (the scene has no Settings)");
     co_return;
   }
-  const std::string path =
-      engine().assetsDir() + "/Level" + std::to_string(Settings::control->SelectedLevel) + ".png";
+  const std::string name = "Level" + std::to_string(Settings::control->SelectedLevel) + ".png";
+#ifdef __EMSCRIPTEN__
+  // The page's assets folder lives in memory and goes with the tab: the
+  // picture is the player's download instead.
+  OfferDownload(name, *png, "image/png");
+  log.Info("CaptureScreen: offered " + name + " as a download");
+#else
+  const std::string path = engine().assetsDir() + "/" + name;
   // Never opened in place: a pipe of that name would hang the game, a link
   // would carry the picture elsewhere, and a full disk would cut the older
   // picture short.
@@ -47,6 +56,7 @@ Routine CaptureScreen::Capture() {
     co_return;
   }
   log.Info("CaptureScreen: saved " + path);
+#endif
 }
 
 }  // namespace ideora

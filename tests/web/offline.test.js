@@ -1,0 +1,79 @@
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { ROOT, withGame, waitFor, startServer } = require('./harness');
+const screens = require('./screens');
+
+const BUILD = path.join(ROOT, 'build-web');
+// What a page of the game loads; the service worker's own script is the
+// browser's to keep.
+const GAME_FILES = ['index.html', 'loading.js', 'index.js', 'index.wasm', 'index.data', 'icon.png', 'manifest.webmanifest'];
+
+// Waits until a service worker controls the page; returns the game's stores
+// and the files each holds.
+async function waitForOfflineStore(page) {
+  await waitFor('a service worker to control the page', () => page.evaluate(() => !!navigator.serviceWorker.controller), 60000);
+  return page.evaluate(async () => {
+    const names = (await caches.keys()).filter((n) => n.startsWith('ideora-'));
+    const stored = await Promise.all(names.map(async (n) =>
+      (await (await caches.open(n)).keys()).map((r) => new URL(r.url).pathname.replace(/^\//, '')).sort()));
+    return { names, stored };
+  });
+}
+
+async function playsOffline(game, server) {
+  await game.waitForFirstFrame();
+  const { names, stored } = await waitForOfflineStore(game.page);
+  if (names.length !== 1) throw new Error(`the game keeps ${names.length} stores: ${names}`);
+  if (JSON.stringify(stored[0]) !== JSON.stringify([...GAME_FILES].sort()))
+    throw new Error(`the store holds ${stored[0].join(', ')}`);
+  const missing = GAME_FILES.filter((f) => !fs.existsSync(path.join(BUILD, f)));
+  if (missing.length) throw new Error(`the store names files the build lacks: ${missing}`);
+
+  server.stop();
+  await game.page.setOfflineMode(true);
+  const responses = [];
+  game.page.on('response', (r) => responses.push(r));
+  await game.page.reload({ waitUntil: 'load' });
+  await game.waitForFirstFrame();
+  const fromNetwork = responses.filter((r) => !r.fromServiceWorker()).map((r) => r.url());
+  if (fromNetwork.length) throw new Error(`offline, these came from the network: ${fromNetwork.join(', ')}`);
+  // It plays: the start button opens the grid.
+  await game.tap(screens.startButton);
+  await game.waitForColours('the level grid, offline', screens.grid);
+}
+
+module.exports = [
+  {
+    name: 'after a first visit the service worker holds exactly the build\'s files, and the game starts and plays offline',
+    // A server of its own, stopped after the first visit: nothing can
+    // reach it then, whatever the browser's offline mode covers.
+    run: async ({ browser }) => {
+      const server = await startServer();
+      try {
+        await withGame(browser, server.url, {}, (game) => playsOffline(game, server));
+      } finally {
+        server.stop();
+      }
+    },
+  },
+  {
+    name: 'the page is installable: its manifest opens the game full screen in portrait with the game\'s icon',
+    run: ({ browser, url }) => withGame(browser, url, {}, async (game) => {
+      await game.waitForFirstFrame();
+      await waitForOfflineStore(game.page);
+      // Each test's storage is a private context, which no browser installs from.
+      const errors = (await game.client.send('Page.getInstallabilityErrors')).installabilityErrors
+        .filter((e) => e.errorId !== 'in-incognito');
+      if (errors.length) throw new Error(`not installable: ${JSON.stringify(errors)}`);
+      const { data } = await game.client.send('Page.getAppManifest');
+      const manifest = JSON.parse(data);
+      if (manifest.display !== 'fullscreen' || manifest.orientation !== 'portrait')
+        throw new Error(`the manifest opens it ${manifest.display}, ${manifest.orientation}`);
+      const icon = await game.page.evaluate(async (src) => Array.from(new Uint8Array(await (await fetch(src)).arrayBuffer())),
+                                            manifest.icons[0].src);
+      const art = fs.readFileSync(path.join(ROOT, 'build', 'generated', 'sprites', 'AppIcon.png'));
+      if (!art.equals(Buffer.from(icon))) throw new Error('the manifest\'s icon is not the game\'s own AppIcon');
+    }),
+  },
+];
