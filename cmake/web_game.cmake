@@ -70,3 +70,4 @@ ideora_web_packaged(verify_packaged */art/* .stamp .*-stamp)
 target_link_options(ideora-verify-web PRIVATE ${verify_packaged} -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
                     --shell-file ${CMAKE_SOURCE_DIR}/tools/verify/web_shell.html)
 set_property(TARGET ideora-verify-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/verify/web_shell.html)
+include(cmake/web_bench.cmake)
