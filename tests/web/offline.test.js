@@ -1,5 +1,6 @@
 'use strict';
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
 const { ROOT, withGame, waitFor, startServer } = require('./harness');
 const screens = require('./screens');
@@ -19,6 +20,30 @@ async function waitForOfflineStore(page) {
       (await (await caches.open(n)).keys()).map((r) => new URL(r.url).pathname.replace(/^\//, '')).sort()));
     return { names, stored };
   });
+}
+
+// build-web/ served as it is, or as the next build would be: the same files
+// with another page and a service worker of another build's name.
+function twoBuildServer() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+                  '.webmanifest': 'application/manifest+json' };
+  const state = { next: false };
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://x').pathname.replace(/^\/$/, '/index.html').slice(1);
+    let body;
+    try {
+      body = fs.readFileSync(path.join(BUILD, name));
+    } catch (error) {
+      response.writeHead(404).end();
+      return;
+    }
+    if (state.next && name === 'sw.js') body = Buffer.from(String(body).replace(/ideora-[0-9a-f]{16}/, 'ideora-nextbuild0000'));
+    if (state.next && name === 'index.html') body = Buffer.concat([body, Buffer.from('<!-- the next build -->')]);
+    response.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    response.end(body);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
+    resolve({ url: `http://127.0.0.1:${server.address().port}/`, state, stop: () => server.close() })));
 }
 
 async function playsOffline(game, server) {
@@ -52,6 +77,30 @@ module.exports = [
       const server = await startServer();
       try {
         await withGame(browser, server.url, {}, (game) => playsOffline(game, server));
+      } finally {
+        server.stop();
+      }
+    },
+  },
+  {
+    name: 'a new build replaces the older build\'s store, and the page then comes from the new one',
+    run: async ({ browser }) => {
+      const server = await twoBuildServer();
+      try {
+        await withGame(browser, server.url, {}, async (game) => {
+          await game.waitForFirstFrame();
+          const first = await waitForOfflineStore(game.page);
+          if (first.names.length !== 1 || first.names[0] === 'ideora-nextbuild0000') throw new Error(`stores: ${first.names}`);
+          server.state.next = true;
+          await game.page.reload({ waitUntil: 'load' });
+          await waitFor('the next build\'s store alone', () => game.page.evaluate(async () =>
+            JSON.stringify((await caches.keys()).filter((n) => n.startsWith('ideora-'))) === '["ideora-nextbuild0000"]'), 60000);
+          const stored = (await waitForOfflineStore(game.page)).stored[0];
+          if (JSON.stringify(stored) !== JSON.stringify([...GAME_FILES].sort())) throw new Error(`the new store holds ${stored}`);
+          await game.page.reload({ waitUntil: 'load' });
+          const page = await game.page.content();
+          if (!page.includes('the next build')) throw new Error('the page after the update is still the older build\'s');
+        });
       } finally {
         server.stop();
       }
