@@ -38,7 +38,7 @@ target_link_options(ideora PRIVATE ${packaged} -lidbfs.js -sALLOW_MEMORY_GROWTH=
                     --shell-file ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/shell.html)
 # The page's own parts, run before the game starts, one file per job.
-foreach(part notice fullscreen storage language)
+foreach(part notice fullscreen storage language offline)
   target_link_options(ideora PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/${part}.js")
   set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/${part}.js)
 endforeach()
@@ -47,8 +47,17 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
                    COMMAND ${CMAKE_COMMAND} -E copy ${IDEORA_WEB_GENERATED}/sprites/AppIcon.png ${CMAKE_BINARY_DIR}/icon.png
                    DEPENDS ${IDEORA_WEB_GENERATED}/sprites/AppIcon.png
                    VERBATIM)
-add_custom_target(ideora_web_icon DEPENDS ${CMAKE_BINARY_DIR}/icon.png)
-add_dependencies(ideora ideora_web_icon)
+# The manifest that makes it installable, and the service worker that keeps it offline.
+set(page_files)
+foreach(file manifest.webmanifest service_worker.js)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/${file} ${CMAKE_BINARY_DIR}/${file}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/app/web/${file}
+                     VERBATIM)
+  list(APPEND page_files ${CMAKE_BINARY_DIR}/${file})
+endforeach()
+add_custom_target(ideora_web_page_files DEPENDS ${CMAKE_BINARY_DIR}/icon.png ${page_files})
+add_dependencies(ideora ideora_web_page_files)
 
 # build-web/verify/verify.html?levels=1,2,9: the level verifier in the page's
 # own engine, for the browser tests to compare with the native one. Its
