@@ -217,4 +217,4 @@ async function withGame(browser, url, options, body) {
   }
 }
 
-module.exports = { withGame, ROOT, FRAME, PHONE, startServer, launchBrowser, openGame, GamePage, letterbox, sleep, waitFor };
+module.exports = { ROOT, PHONE, startServer, launchBrowser, withGame, sleep, waitFor };
