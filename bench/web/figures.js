@@ -14,7 +14,7 @@ const { ROOT, startServer, launchBrowser, openGame, waitFor } = require('../../t
 const screens = require('../../tests/web/screens');
 
 const BUILD = path.join(ROOT, 'build-web');
-const PAGE_FILES = ['index.html', 'loading.js', 'index.js', 'index.wasm', 'index.data', 'icon.png', 'manifest.webmanifest', 'sw.js'];
+const PAGE_FILES = ['index.html', 'loading.js', 'index.js', 'index.wasm', 'index.data', 'icon.png', 'manifest.webmanifest', 'service_worker.js'];
 const VISITS = 5;
 const IDLE_FRAMES = 300;
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "game/state/settings.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/files/browser_download.h"
+#endif
 #include "platform/files/replace_file.h"
 #include "platform/render/render_target.h"
 #include "platform/render/rgb_image.h"
 #include "platform/scene/engine.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/files/browser_download.h"
-#endif
 
 namespace ideora {
 
@@ -42,8 +42,7 @@ Routine CaptureScreen::Capture() {
   }
   const std::string name = "Level" + std::to_string(Settings::control->SelectedLevel) + ".png";
 #ifdef __EMSCRIPTEN__
-  // The page's assets folder lives in memory and goes with the tab: the
-  // picture is the player's download instead.
+  // A page's assets folder lives in memory and goes with the page.
   OfferDownload(name, *png, "image/png");
   log.Info("CaptureScreen: offered " + name + " as a download");
 #else

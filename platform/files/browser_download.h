@@ -1,12 +1,13 @@
 #pragma once
-// A browser page has no folder of the player's to write into: a file the
-// player asked for is handed to the browser as a download of that name.
+// A browser page cannot write files where the player keeps them; it hands
+// them over as a download instead, which the browser saves under `name` in
+// the player's downloads.
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace ideora {
 
-void OfferDownload(const std::string& fileName, const std::vector<std::uint8_t>& bytes, const std::string& mediaType);
+void OfferDownload(const std::string& name, std::span<const std::uint8_t> bytes, const std::string& type);
 
 }  // namespace ideora

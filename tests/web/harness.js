@@ -17,6 +17,14 @@ const CHROMIUM_FLAGS = ['--headless=new', '--no-sandbox', '--use-angle=swiftshad
                         '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
                         '--disable-backgrounding-occluded-windows'];
 
+// Resolves once the server has gone.
+function stop(server) {
+  if (server.exitCode !== null || server.signalCode !== null) return Promise.resolve();
+  const gone = new Promise((resolve) => server.once('exit', resolve));
+  server.kill();
+  return gone;
+}
+
 // Port 0: the system picks a free one and web-serve prints it.
 function startServer() {
   return new Promise((resolve, reject) => {
@@ -25,7 +33,7 @@ function startServer() {
     server.stdout.on('data', (chunk) => {
       out += chunk;
       const match = out.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-      if (match) resolve({ url: match[0], stop: () => server.kill() });
+      if (match) resolve({ url: match[0], stop: () => stop(server) });
     });
     server.on('exit', (code) => reject(new Error(`web-serve exited (${code}) before it listened`)));
   });
@@ -66,15 +74,16 @@ class GamePage {
     page.on('pageerror', (error) => this.console.push(`pageerror: ${error.message}`));
   }
 
-  // Waits until the game has drawn a frame: the canvas shows more than its
-  // clear colour. Returns the milliseconds since navigation began.
+  // Waits until the game has drawn a frame: it runs, has sized its canvas,
+  // and the canvas shows more than its clear colour (a screenshot taken just
+  // after a reload may still show the page before). Returns the milliseconds
+  // since navigation began.
   async waitForFirstFrame(timeoutMs = 60000) {
     // The loading screen's text and bar would pass for a frame.
-    await waitFor('the loading screen to go', () => this.page.evaluate(() => {
-      const loading = document.getElementById('loading');
-      return !loading || getComputedStyle(loading).display === 'none';
-    }), timeoutMs, 50);
-    await waitFor('the first frame', async () => (await this.frameShot()).colours > 8, timeoutMs, 50);
+    const running = () => this.page.evaluate(() => typeof Module === 'object' && !!Module.calledRun &&
+                                                   document.getElementById('canvas').width !== 300 &&
+                                                   getComputedStyle(document.getElementById('loading')).display === 'none');
+    await waitFor('the first frame', async () => (await running()) && (await this.frameShot()).colours > 8, timeoutMs, 50);
     return this.page.evaluate(() => performance.now());
   }
 
@@ -205,8 +214,9 @@ async function withGame(browser, url, options, body) {
     error.console = game.console;
     throw error;
   } finally {
-    if (!options.context) await game.context.close();
+    if (options.context) await game.page.close();
+    else await game.context.close();
   }
 }
 
-module.exports = { withGame, ROOT, FRAME, PHONE, startServer, launchBrowser, openGame, GamePage, letterbox, sleep, waitFor };
+module.exports = { ROOT, PHONE, startServer, launchBrowser, openGame, withGame, sleep, waitFor };

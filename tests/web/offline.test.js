@@ -37,13 +37,14 @@ function twoBuildServer() {
       response.writeHead(404).end();
       return;
     }
-    if (state.next && name === 'sw.js') body = Buffer.from(String(body).replace(/ideora-[0-9a-f]{16}/, 'ideora-nextbuild0000'));
+    if (state.next && name === 'service_worker.js') body = Buffer.from(String(body).replace(/ideora-[0-9a-f]{16}/, 'ideora-nextbuild0000'));
     if (state.next && name === 'index.html') body = Buffer.concat([body, Buffer.from('<!-- the next build -->')]);
     response.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
     response.end(body);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () =>
-    resolve({ url: `http://127.0.0.1:${server.address().port}/`, state, stop: () => server.close() })));
+    resolve({ url: `http://127.0.0.1:${server.address().port}/`, state,
+              stop: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) })));
 }
 
 async function playsOffline(game, server) {
@@ -55,17 +56,20 @@ async function playsOffline(game, server) {
   const missing = GAME_FILES.filter((f) => !fs.existsSync(path.join(BUILD, f)));
   if (missing.length) throw new Error(`the store names files the build lacks: ${missing}`);
 
-  server.stop();
+  await server.stop();
   await game.page.setOfflineMode(true);
   const responses = [];
   game.page.on('response', (r) => responses.push(r));
-  await game.page.reload({ waitUntil: 'load' });
+  // Another query is the same page (?lang= and the like).
+  await game.page.goto(`${server.url}?lang=fr`, { waitUntil: 'load' });
   await game.waitForFirstFrame();
   const fromNetwork = responses.filter((r) => !r.fromServiceWorker()).map((r) => r.url());
   if (fromNetwork.length) throw new Error(`offline, these came from the network: ${fromNetwork.join(', ')}`);
-  // It plays: the start button opens the grid.
+  // It plays: the grid, then level 1.
   await game.tap(screens.startButton);
   await game.waitForColours('the level grid, offline', screens.grid);
+  await game.tap(screens.levelTile(1));
+  await game.waitForColours('level 1, offline', screens.level1);
 }
 
 module.exports = [
@@ -78,7 +82,7 @@ module.exports = [
       try {
         await withGame(browser, server.url, {}, (game) => playsOffline(game, server));
       } finally {
-        server.stop();
+        await server.stop();
       }
     },
   },
@@ -102,27 +106,27 @@ module.exports = [
           if (!page.includes('the next build')) throw new Error('the page after the update is still the older build\'s');
         });
       } finally {
-        server.stop();
+        await server.stop();
       }
     },
   },
   {
-    name: 'the page is installable: its manifest opens the game full screen in portrait with the game\'s icon',
-    run: ({ browser, url }) => withGame(browser, url, {}, async (game) => {
+    name: 'the page is installable: full screen and portrait from the home screen, with the game\'s own icon',
+    // Chromium installs nothing from a private context, which the other tests use.
+    run: ({ browser, url }) => withGame(browser, url, { context: browser.defaultBrowserContext() }, async (game) => {
       await game.waitForFirstFrame();
       await waitForOfflineStore(game.page);
-      // Each test's storage is a private context, which no browser installs from.
-      const errors = (await game.client.send('Page.getInstallabilityErrors')).installabilityErrors
-        .filter((e) => e.errorId !== 'in-incognito');
-      if (errors.length) throw new Error(`not installable: ${JSON.stringify(errors)}`);
-      const { data } = await game.client.send('Page.getAppManifest');
+      const { errors, data } = await game.client.send('Page.getAppManifest');
+      if (errors.length) throw new Error(`the manifest has errors: ${JSON.stringify(errors)}`);
       const manifest = JSON.parse(data);
-      if (manifest.display !== 'fullscreen' || manifest.orientation !== 'portrait')
-        throw new Error(`the manifest opens it ${manifest.display}, ${manifest.orientation}`);
+      for (const [key, value] of Object.entries({ display: 'fullscreen', orientation: 'portrait', name: 'Ideora' }))
+        if (manifest[key] !== value) throw new Error(`the manifest's ${key} is ${manifest[key]}, not ${value}`);
       const icon = await game.page.evaluate(async (src) => Array.from(new Uint8Array(await (await fetch(src)).arrayBuffer())),
-                                            manifest.icons[0].src);
+                                            new URL(manifest.icons[0].src, url).href);
       const art = fs.readFileSync(path.join(ROOT, 'build', 'generated', 'sprites', 'AppIcon.png'));
       if (!art.equals(Buffer.from(icon))) throw new Error('the manifest\'s icon is not the game\'s own AppIcon');
+      const { installabilityErrors } = await game.client.send('Page.getInstallabilityErrors');
+      if (installabilityErrors.length) throw new Error(`not installable: ${JSON.stringify(installabilityErrors)}`);
     }),
   },
 ];

@@ -33,7 +33,7 @@ async function main() {
     }
   } finally {
     await browser.close();
-    server.stop();
+    await server.stop();
   }
   console.log(`${tests.length - failed} of ${tests.length} browser tests passed`);
   process.exit(failed === 0 && tests.length > 0 ? 0 : 1);

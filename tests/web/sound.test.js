@@ -1,5 +1,5 @@
 'use strict';
-const { withGame, waitFor, sleep } = require('./harness');
+const { withGame, sleep } = require('./harness');
 const screens = require('./screens');
 
 // Sound held back until the player touches the page, as a phone's browser
