@@ -28,6 +28,12 @@ const unsupported = [
 
 module.exports = [
   {
+    name: 'a browser without streaming compilation still loads and draws the game',
+    run: ({ browser, url }) => withGame(browser, url, {
+      beforeLoad: (page) => page.evaluateOnNewDocument(() => { delete WebAssembly.instantiateStreaming; }),
+    }, (game) => game.waitForFirstFrame()),
+  },
+  {
     name: 'the loading bar counts the code\'s and the content\'s bytes up to full, and goes once the game draws',
     run: ({ browser, url }) => withGame(browser, url, {
       beforeLoad: async (page) => {
