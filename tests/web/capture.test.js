@@ -36,14 +36,14 @@ module.exports = [
           const canvas = await game.page.evaluate(() => [canvas.width, canvas.height]);
           if (image.width !== canvas[0] || image.height !== canvas[1])
             throw new Error(`the picture is ${image.width}x${image.height}, the window ${canvas.join('x')}`);
-          // The level as drawn, not a blank picture: its pillar where the frame shows it.
+          // The level as drawn, not a blank picture: its pedestal where the frame shows it.
           const f = await game.frameBox();
           const scale = canvas[0] / (await game.canvasBox()).width;
           const [px, py] = screens.level1[0].at;
           const i = (Math.round((f.y + py * f.scale) * scale) * image.width + Math.round((f.x + px * f.scale) * scale)) * 4;
           const got = [image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]];
           if (got.some((v, k) => Math.abs(v - screens.level1[0].colour[k]) > 40))
-            throw new Error(`the picture shows ${got} where level 1's pillar is`);
+            throw new Error(`the picture shows ${got} where level 1's pedestal is`);
         });
       } finally {
         fs.rmSync(folder, { recursive: true, force: true });

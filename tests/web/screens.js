@@ -11,8 +11,8 @@ module.exports = {
   levelTile: (n) => [104 + ((n - 1) % 5) * 128, 240 + Math.floor((n - 1) / 5) * 124],
   // The grid's house ad strip along the bottom, light over the dark page.
   grid: [{ at: [360, 1232], colour: [250, 248, 240] }],
-  // Level 1's pillar under the cup.
-  level1: [{ at: [552, 960], colour: [138, 160, 184] }],
+  // Level 1's pedestal under the cup.
+  level1: [{ at: [360, 960], colour: [138, 160, 184] }],
   // The results panel: three earned stars, gold.
   threeStars: [{ at: [199, 510], colour: [254, 200, 60] }, { at: [360, 495], colour: [254, 200, 60] },
                { at: [518, 510], colour: [254, 200, 60] }],

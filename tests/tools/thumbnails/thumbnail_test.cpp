@@ -52,10 +52,10 @@ TEST(ThumbnailTile, AFrameOfTheWrongSizeGivesAnEmptyTile) {
 
 TEST(PaintThumbnail, ShowsTheLevelsBodiesWhereTheyStand) {
   std::string error;
-  auto tile = PaintThumbnail("Level1", 160, error);
+  auto tile = PaintThumbnail("Level2", 160, error);
   ASSERT_TRUE(tile) << error;
-  // Level 1's red ball hangs at (-3.9, 3.3); the tile shows 16 world units in 160 pixels.
-  const int bx = 80 - 39, by = 80 - 33;
+  // Level 2's red ball waits at (3.3, 3.65); the tile shows 16 world units in 160 pixels.
+  const int bx = 80 + 33, by = 80 - 37;
   int reddest = -255;
   for (int y = by - 3; y <= by + 3; ++y)
     for (int x = bx - 3; x <= bx + 3; ++x) reddest = std::max(reddest, At(*tile, x, y)[0] - At(*tile, x, y)[2]);
