@@ -1,11 +1,12 @@
 // One physics step of a long session's finished strokes lying in a pile,
 // against the same bodies built as a plain Box2D drawing game builds them:
 // one box per segment of the polyline simplified to a pixel (1/80 unit),
-// at most 64 vertices a stroke, same poses, velocities and mass. The moving
+// at most 64 vertices a stroke, same poses and velocities, each body's mass
+// following from its boxes. The moving
 // pile has sleeping off in both worlds, so every step does the work of
 // awake bodies; the settled pile is the same session left to sleep, measured
 // 3 s and 10 s after its last stroke landed, with how many bodies are still
-// awake in each world. The same construction held to
+// awake in each world and when each world was first seen all asleep. The same construction held to
 // our outline tolerance instead of a pixel is measured too, to tell apart
 // what the peer saves by building strokes coarser from what it saves by
 // building them differently.
@@ -93,8 +94,10 @@ class PeerWorld {
   }
   b2World& world() { return world_; }
 
-  // A stroke just finished in the game: its body points (the line), pose,
-  // mass and centre.
+  // A stroke just finished in the game: its body points (the line) and pose.
+  // Its mass and centre are those of its boxes, as Box2D gives them: a copy
+  // of ours (the points' mean for a centre) slept three seconds later than
+  // the peer's own construction does.
   void Add(const Rigidbody2D& stroke) {
     const b2Body* ours = stroke.body();
     const LineRenderer* line = stroke.gameObject().GetComponent<LineRenderer>();
@@ -120,9 +123,6 @@ class PeerWorld {
       fixture.friction = 0.6f;
       body->CreateFixture(&fixture);
     }
-    b2MassData mass;
-    ours->GetMassData(&mass);
-    body->SetMassData(&mass);
   }
   void Step() { world_.Step(kStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations); }
 
@@ -274,14 +274,21 @@ int Awake(b2World& world) {
 struct SettlingPile {
   Session session;
   float sinceLanding = 0;
+  // Seconds after the landing when ours and the peer's world were first
+  // seen with no body awake; -1 until then.
+  float asleepAt = -1, peerAsleepAt = -1;
 
   explicit SettlingPile(int count) : session(count) {
     if (session.strokes.empty()) return;
     for (b2World* world : Worlds()) world->SetAllowSleeping(true);
     const b2Body* last = session.strokes.back()->body();
+    // Landed on something solid: the pointer's trigger, which the stroke
+    // leaves as it is released, is no landing.
     const auto landed = [last] {
-      for (const b2ContactEdge* e = last->GetContactList(); e; e = e->next)
-        if (e->contact->IsTouching()) return true;
+      for (const b2ContactEdge* e = last->GetContactList(); e; e = e->next) {
+        const b2Contact* c = e->contact;
+        if (c->IsTouching() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) return true;
+      }
       return false;
     };
     for (int s = 0; s < 500 && !landed(); ++s) Step();
@@ -295,15 +302,23 @@ struct SettlingPile {
     session.fine.Step();
   }
   void SettleUntil(float seconds) {
-    for (; sinceLanding < seconds; sinceLanding += kStep) Step();
+    for (; sinceLanding < seconds; sinceLanding += kStep) {
+      Step();
+      NoteAsleep(sinceLanding + kStep);
+    }
+  }
+  void NoteAsleep(float at) {
+    if (asleepAt < 0 && Awake(session.engine.physics().world()) == 0) asleepAt = at;
+    if (peerAsleepAt < 0 && Awake(session.peer.world()) == 0) peerAsleepAt = at;
   }
 };
 
 // The settled pile's step, ours and the peer's in turns, from `range(1)`
 // seconds after the last stroke landed, over half a second; beside it how
-// many bodies are awake in each world when the measuring begins. The steps
-// measured move the pile on, so each repetition measures the next half
-// second.
+// many bodies are awake in each world when the measuring begins, and when
+// each world was first seen all asleep (checked every step outside the
+// measured half seconds, and at their ends). The steps measured move the
+// pile on, so each repetition measures the next half second.
 void BM_SettledPileAgainstPeer(benchmark::State& state) {
   static std::map<int, std::unique_ptr<SettlingPile>> piles;
   const int strokes = static_cast<int>(state.range(0));
@@ -317,6 +332,9 @@ void BM_SettledPileAgainstPeer(benchmark::State& state) {
   state.counters["peer_awake"] = Awake(pile->session.peer.world());
   StepInTurns(state, pile->session);
   pile->sinceLanding += static_cast<float>(state.iterations()) * kStep;
+  pile->NoteAsleep(pile->sinceLanding);
+  state.counters["asleep_at"] = pile->asleepAt;
+  state.counters["peer_asleep_at"] = pile->peerAsleepAt;
   Count(pile->session.engine.physics().world(), state);
 }
 BENCHMARK(BM_SettledPileAgainstPeer)

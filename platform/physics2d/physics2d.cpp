@@ -298,14 +298,19 @@ bool NearAJointedBody(b2Body* body) {
 }
 }  // namespace
 
-void Physics2D::SweepFastBodies(float dt) {
+bool Physics2D::PrepareAwakeBodies(float dt) {
+  bool anyResting = false;
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body();
-    if (!body || rb->collisionDetection() != CollisionDetection::Continuous) continue;
-    if (body->GetType() != b2_dynamicBody || !body->IsAwake()) continue;
-    const float travel = (body->GetLinearVelocity().Length() + std::fabs(body->GetAngularVelocity()) * rb->reach()) * dt;
-    body->SetBullet(travel > kSweptTravel && !NearAJointedBody(body));
+    if (!body || body->GetType() != b2_dynamicBody || !body->IsAwake()) continue;
+    if (rb->collisionDetection() == CollisionDetection::Continuous) {
+      const float travel = (body->GetLinearVelocity().Length() + std::fabs(body->GetAngularVelocity()) * rb->reach()) * dt;
+      body->SetBullet(travel > kSweptTravel && !NearAJointedBody(body));
+    }
+    rb->ApplyRestDrag(dt);
+    anyResting = anyResting || rb->resting();
   }
+  return anyResting;
 }
 
 void Physics2D::Step(float dt) {
@@ -315,9 +320,7 @@ void Physics2D::Step(float dt) {
   // sweep for impacts; skipping it leaves the world exactly as stepping would.
   const bool empty = world_->GetBodyCount() == 1 && !ground_->GetFixtureList();
   if (!empty) {
-    SweepFastBodies(dt);
-    for (Rigidbody2D* rb : bodies_) rb->ApplyRestDrag(dt);
-    SleepRestingIslands(*world_, bodies_);
+    if (PrepareAwakeBodies(dt)) SleepRestingIslands(*world_, bodies_);
     stepping_ = true;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     stepping_ = false;

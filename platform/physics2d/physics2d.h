@@ -130,7 +130,12 @@ class Physics2D {
   // Pairs whose kind changed and that Box2D still finds touching after a step begin again.
   void BeginRestartedPairs();
   void SyncBodiesFromTransforms();
-  void SweepFastBodies(float dt);
+  // Before a step of `dt`, what awake dynamic bodies need: continuous
+  // collision on or off for the step, the rest drag on or off. A sleeping
+  // body needs neither, and a settled pile is nearly all sleeping bodies,
+  // so one pass looks at each body once. Returns whether any body is
+  // resting under its drag (only then can an island be put to sleep).
+  bool PrepareAwakeBodies(float dt);
   void WritePosesBack();
 
   Engine& engine_;
