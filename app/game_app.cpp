@@ -38,6 +38,11 @@ WindowOptions WindowFor(const CommandLine& options) {
   WindowOptions window;
   if (options.sizeGiven) window.size = {options.width, options.height};
   else if (auto remembered = ReadWindowSize(WindowSizeFilePath())) window.size = *remembered;
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames pace the loop; waiting out a frame here
+  // would stall the whole page.
+  window.vsync = false;
+#endif
   return window;
 }
 

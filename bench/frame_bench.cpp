@@ -11,92 +11,22 @@
 #include <random>
 #include <string>
 
-#include "bench/bench_target.h"
+#include "bench/frame_scenes.h"
 #include "bench/ratio_reporter.h"
-#include "bench/stroke_paths.h"
 #include "game/drawing/drawing_manager.h"
 #include "game/drawing/stroke_cues.h"
 #include "game/goals/goal_burst.h"
-#include "game/register_game.h"
-#include "game/screens/start_control.h"
 #include "game/state/settings.h"
-#include "platform/engine/engine_root.h"
 #include "platform/engine/scene_renderer.h"
-#include "platform/files/paths.h"
 #include "platform/render/camera_component.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/ui_system.h"
 
 namespace ideora {
 namespace {
 
-constexpr int kStrokes = 200;
-constexpr int kStrokePoints = 8;
-constexpr float kDt = 1.0f / 60;
-
-EngineOptions Options() {
-  std::string error;
-  auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
-  return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
-}
-
-// An engine drawing into its own target with a scene loaded and settled.
-struct Screen {
-  explicit Screen(const std::string& scene) : engine(GameRegistry(), Options()) {
-    engine.log().MuteStderr(true);
-    FontLibrary::Shared().WaitUntilLoaded();
-    target = bench::MakeTarget(engine.log());
-    if (!target) return;
-    engine.SetRenderTarget(target.get());
-    loaded = engine.scenes().LoadNow(scene);
-  }
-  ~Screen() { engine.SetRenderTarget(nullptr); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine.Frame(kDt);
-      target->Present();
-    }
-  }
-  EngineRoot engine;
-  std::unique_ptr<RenderTarget> target;
-  bool loaded = false;
-};
-
-// Level 1 with `strokes` finished strokes drawn through the drawing
-// controller's own sampling, in rows over the whole view. They are held in
-// place, so every round draws the same picture and the physics stays out of
-// the figure.
-struct StrokedLevel : Screen {
-  explicit StrokedLevel(int strokes) : Screen("Level1") {
-    if (!loaded) return;
-    Frames(1);
-    auto* manager = engine.scene().Find("DrawingManager")->GetComponent<DrawingManager>();
-    GameObject* pointer = engine.scene().Find("MousePointer");
-    manager->fixedPosition = true;
-    const std::vector<Vec2> shape = bench::WavyBody(kStrokePoints + 1);
-    for (int s = 0; s < strokes; ++s) {
-      const Vec2 start{-4.0f + static_cast<float>(s % 5) * 1.6f, -6.5f + static_cast<float>(s / 5) * 0.34f};
-      auto pointTo = [&](Vec2 p) { pointer->transform().SetPosition({start.x + p.x, start.y + p.y, -10}); };
-      pointTo(shape[0]);
-      manager->StartStroke();
-      for (int i = 1; i <= kStrokePoints; ++i) {
-        pointTo(shape[i]);
-        manager->DrawVisibleLine();
-      }
-      manager->TouchEnded();
-    }
-    camera = Camera::Main(engine);
-    Frames(3);
-  }
-  // A camera that moves by a hair every frame: every frame has something
-  // new to draw, as a scrolling or shaking view does.
-  void Wobble() {
-    wobble = !wobble;
-    camera->transform().SetPosition({wobble ? 0.001f : 0.0f, 0, -10});
-  }
-  Camera* camera = nullptr;
-  bool wobble = false;
-};
+using bench::kStrokes;
+using bench::Screen;
+using bench::StrokedLevel;
 
 void WholeFrames(benchmark::State& state, int strokes) {
   StrokedLevel level(strokes);
@@ -131,19 +61,22 @@ void BM_DrawEmptyLevel(benchmark::State& state) { DrawOnly(state, 0); }
 BENCHMARK(BM_DrawEmptyLevel)->Unit(benchmark::kMillisecond);
 
 // The menu left alone: frames in which nothing on the screen changes.
-void IdleMenu(benchmark::State& state, bool grid) {
-  Screen menu("Start");
+void IdleMenu(benchmark::State& state, Screen& menu) {
   if (!menu.loaded) return state.SkipWithError("Start did not load");
   state.SetLabel(bench::TargetLabel());
-  menu.Frames(2);
-  if (grid) StartControl::control->ShowSelectLevelUI();
-  menu.Frames(5);
   for (auto _ : state) menu.Frames(1);
 }
 
-void BM_GridIdleFrame(benchmark::State& state) { IdleMenu(state, true); }
+void BM_GridIdleFrame(benchmark::State& state) {
+  bench::IdleGrid grid;
+  IdleMenu(state, grid);
+}
 BENCHMARK(BM_GridIdleFrame)->Unit(benchmark::kMicrosecond);
-void BM_TitleIdleFrame(benchmark::State& state) { IdleMenu(state, false); }
+void BM_TitleIdleFrame(benchmark::State& state) {
+  Screen title("Start");
+  if (title.loaded) title.Frames(7);  // as long as the grid is given to settle
+  IdleMenu(state, title);
+}
 BENCHMARK(BM_TitleIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // A drawing level left alone, untouched or solved: once the completed

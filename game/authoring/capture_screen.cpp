@@ -3,6 +3,9 @@
 #include <string>
 
 #include "game/state/settings.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/files/browser_download.h"
+#endif
 #include "platform/files/replace_file.h"
 #include "platform/render/render_target.h"
 #include "platform/render/rgb_image.h"
@@ -37,8 +40,13 @@ Routine CaptureScreen::Capture() {
     log.Error("CaptureScreen: no level is selected (the scene has no Settings)");
     co_return;
   }
-  const std::string path =
-      engine().assetsDir() + "/Level" + std::to_string(Settings::control->SelectedLevel) + ".png";
+  const std::string name = "Level" + std::to_string(Settings::control->SelectedLevel) + ".png";
+#ifdef __EMSCRIPTEN__
+  // A page's assets folder lives in memory and goes with the page.
+  OfferDownload(name, *png, "image/png");
+  log.Info("CaptureScreen: offered " + name + " as a download");
+#else
+  const std::string path = engine().assetsDir() + "/" + name;
   // Never opened in place: a pipe of that name would hang the game, a link
   // would carry the picture elsewhere, and a full disk would cut the older
   // picture short.
@@ -47,6 +55,7 @@ Routine CaptureScreen::Capture() {
     co_return;
   }
   log.Info("CaptureScreen: saved " + path);
+#endif
 }
 
 }  // namespace ideora

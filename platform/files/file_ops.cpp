@@ -13,6 +13,10 @@
 #include <filesystem>
 #include <limits>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/files/browser_storage.h"
+#endif
+
 namespace ideora {
 namespace {
 
@@ -150,7 +154,13 @@ class PosixFileOps final : public FileOps {
 
   std::error_code SyncFile(const std::string& path) override { return Sync(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK); }
 
-  std::error_code SyncFolder(const std::string& folder) override { return Sync(folder, O_RDONLY | O_DIRECTORY); }
+  std::error_code SyncFolder(const std::string& folder) override {
+    const std::error_code error = Sync(folder, O_RDONLY | O_DIRECTORY);
+#ifdef __EMSCRIPTEN__
+    if (!error) FlushBrowserStorage();  // the page's disk is its IndexedDB
+#endif
+    return error;
+  }
 
   std::error_code Rename(const std::string& from, const std::string& to) override {
     return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();

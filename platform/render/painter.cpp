@@ -329,6 +329,10 @@ bool Painter::FinishFrame() {
     shown_.swap(pending_);
     shownValid_ = whole_;
   }
+  // SDL maps each touch into the renderer's viewport as the event arrives,
+  // between frames; the input expects it across the whole output, bars
+  // included, as the mouse is.
+  SDL_RenderSetViewport(renderer_, nullptr);
   pending_.Reset();
   played_ = 0;
   markValid_ = false;

@@ -172,5 +172,33 @@ TEST(WindowTarget, DrawsAndCapturesAndClosesInAnyOrder) {
   std::remove(path.c_str());
 }
 
+TEST(WindowTarget, TouchesBetweenFramesArriveAcrossTheWholeWindowBarsIncluded) {
+  setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+  Log log;
+  WindowOptions options;
+  options.size = {640, 320};  // wide: bars left and right of a portrait frame
+  options.vsync = false;
+  auto target = WindowTarget::Create(options, log);
+  ASSERT_NE(target, nullptr) << SDL_GetError();
+  target->KeepShape({720, 1280});
+  ASSERT_LT(target->FrameBox().width, 320);
+  target->BeginFrame();
+  DrawMarker(target->painter());
+  target->Present();
+
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.touchId = 7;
+  finger.tfinger.fingerId = 1;
+  finger.tfinger.x = 0.1f;  // on the left bar
+  finger.tfinger.y = 0.25f;
+  ASSERT_EQ(SDL_PushEvent(&finger), 1);
+  SDL_Event got{};
+  ASSERT_EQ(SDL_PeepEvents(&got, 1, SDL_GETEVENT, SDL_FINGERDOWN, SDL_FINGERDOWN), 1);
+  EXPECT_FLOAT_EQ(got.tfinger.x, 0.1f) << "not clamped to the frame's edge";
+  EXPECT_FLOAT_EQ(got.tfinger.y, 0.25f);
+}
+
 }  // namespace
 }  // namespace ideora
