@@ -33,6 +33,20 @@ void Frame(void* arg) {
   game.app->Present();
 }
 
+// "?scene=NAME" in the address opens that scene first, as --scene does on
+// the desktop (RopeDemo and Sandbox have no button); empty when not asked.
+EM_JS(char*, SceneAskedByAddress, (), {
+  var asked = new URLSearchParams(location.search).get('scene') || '';
+  return stringToNewUTF8(asked);
+});
+
+std::string TakeSceneAsked() {
+  char* asked = SceneAskedByAddress();
+  std::string scene = asked;
+  std::free(asked);
+  return scene;
+}
+
 }  // namespace
 
 int main() {
@@ -40,7 +54,16 @@ int main() {
   setenv("SDL_VIDEODRIVER", "emscripten", 0);
   static WebGame game;
   std::string error;
-  game.app = ideora::GameApp::Create(ideora::CommandLine{}, error);
+  ideora::CommandLine options;
+  const std::string asked = TakeSceneAsked();
+  if (!asked.empty()) {
+    options.scene = asked;
+    game.app = ideora::GameApp::Create(options, error);
+    // A mistyped address still opens the game, at its start.
+    if (!game.app) std::fprintf(stderr, "ideora: %s; starting at the start screen\n", error.c_str());
+    options.scene = ideora::CommandLine{}.scene;
+  }
+  if (!game.app) game.app = ideora::GameApp::Create(options, error);
   if (!game.app) {
     std::fprintf(stderr, "ideora: %s\n", error.c_str());
     return 1;

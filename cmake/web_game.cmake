@@ -31,7 +31,7 @@ set_target_properties(ideora PROPERTIES OUTPUT_NAME index SUFFIX .html)
 ideora_web_packaged(packaged */art/* */solutions/* .stamp .*-stamp)
 # SDL's browser audio calls two helpers emscripten only links when asked;
 # their names start with $, so they go through a file, out of the shell's reach.
-file(WRITE ${CMAKE_BINARY_DIR}/web_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+file(WRITE ${CMAKE_BINARY_DIR}/web_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\", \"$stringToNewUTF8\"]")
 list(APPEND packaged "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_functions.json")
 # MINIFY_HTML=0: emscripten 3.1.6 calls its HTML minifier wrongly and fails.
 target_link_options(ideora PRIVATE ${packaged} -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2

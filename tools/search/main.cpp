@@ -1,10 +1,11 @@
 // ideora-search [--seed S] [--jobs N] [--out DIR] [--two-strokes N]
-//               [--scribbles N] [--perturbations N] [LEVEL…]
+//               [--scribbles N] [--perturbations N] [--check] [LEVEL…]
 // Tries careless strokes on each drawing level, and its shipped solution
 // drawn a little off, in parallel headless runs; prints per level what
 // solves it, writes every solving careless attempt as a solution file under
 // DIR/LevelN/ (replay one with ideora-verify --solution FILE LEVEL), and the
-// table of all levels to DIR/summary.tsv.
+// table of all levels to DIR/summary.tsv. With --check it also holds each
+// level to its limits and the set to a rising curve, and fails if one breaks.
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "game/state/settings.h"
 #include "platform/files/paths.h"
 #include "tools/search/attempts.h"
+#include "tools/search/level_limits.h"
 #include "tools/search/tally.h"
 #include "tools/search/worker_pool.h"
 
@@ -33,6 +35,7 @@ struct Options {
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::string out = "search";
   AttemptCounts counts;
+  bool check = false;
   std::vector<std::string> levels;
 };
 
@@ -50,6 +53,7 @@ std::optional<Options> Parse(int argc, char** argv) {
     else if (a == "--two-strokes" && hasValue) o.counts.twoStrokes = std::stoi(argv[++i]);
     else if (a == "--scribbles" && hasValue) o.counts.scribbles = std::stoi(argv[++i]);
     else if (a == "--perturbations" && hasValue) o.counts.perturbations = std::stoi(argv[++i]);
+    else if (a == "--check") o.check = true;
     else if (a.rfind("--", 0) == 0) return std::nullopt;
     else o.levels.push_back(SceneName(a));
   }
@@ -152,13 +156,35 @@ void PrintLevel(const Survey& s, const LevelTally& t, const std::vector<Attempt>
               t.simplest ? attempts[*t.simplest].name.c_str() : "none");
 }
 
+// Prints every limit a level breaks, and the curve's when the whole set was
+// searched (a part of it says nothing about the curve).
+bool HoldsLimits(const std::vector<LevelTally>& tallies, const std::vector<double>& levelNumbers,
+                 const std::vector<double>& shares) {
+  int breaches = 0;
+  for (const LevelTally& t : tallies)
+    for (const std::string& b : LimitBreaches(t)) {
+      std::printf("Level%d breaks a limit: %s\n", t.level, b.c_str());
+      ++breaches;
+    }
+  if (tallies.size() == static_cast<std::size_t>(Settings::kLevelCount)) {
+    const double correlation = RankCorrelation(levelNumbers, shares);
+    if (correlation > kMostCurveCorrelation) {
+      std::printf("the set breaks a limit: the careless share's rank correlation with the level number is %.2f (at most %.1f)\n",
+                  correlation, kMostCurveCorrelation);
+      ++breaches;
+    }
+  }
+  if (breaches == 0) std::printf("every level searched holds its limits\n");
+  return breaches == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::optional<Options> parsed = Parse(argc, argv);
   if (!parsed) {
     std::fprintf(stderr, "usage: ideora-search [--seed S] [--jobs N] [--out DIR] [--two-strokes N] [--scribbles N] "
-                         "[--perturbations N] [LEVEL…]\n");
+                         "[--perturbations N] [--check] [LEVEL…]\n");
     return 2;
   }
   const Options& o = *parsed;
@@ -238,5 +264,5 @@ int main(int argc, char** argv) {
                 RankCorrelation(levelNumbers, shares));
   std::printf("%zu runs in %.1f s with %d worker%s; solving attempts and summary.tsv in %s/\n", total, seconds, o.jobs,
               o.jobs == 1 ? "" : "s", o.out.c_str());
-  return 0;
+  return o.check && !HoldsLimits(tallies, levelNumbers, shares) ? 1 : 0;
 }
