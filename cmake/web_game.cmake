@@ -23,12 +23,17 @@ function(ideora_web_packaged out)
     endif()
   endforeach()
   set(${out} ${packaged} PARENT_SCOPE)
+  # The package is made at link time: a changed level, sprite or sound must
+  # link the page again, or it would serve the content it was first linked with.
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${IDEORA_WEB_GENERATED}/*)
+  set(${out}_depends ${content} PARENT_SCOPE)
 endfunction()
 
 add_executable(ideora app/web_main.cpp)
 target_link_libraries(ideora PRIVATE ideora_app)
 set_target_properties(ideora PROPERTIES OUTPUT_NAME index SUFFIX .html)
 ideora_web_packaged(packaged */art/* */solutions/* .stamp .*-stamp)
+set_property(TARGET ideora APPEND PROPERTY LINK_DEPENDS ${packaged_depends})
 # SDL's browser audio calls two helpers emscripten only links when asked;
 # their names start with $, so they go through a file, out of the shell's reach.
 file(WRITE ${CMAKE_BINARY_DIR}/web_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\", \"$stringToNewUTF8\"]")
@@ -67,6 +72,7 @@ target_link_libraries(ideora-verify-web PRIVATE ideora_app)
 set_target_properties(ideora-verify-web PROPERTIES OUTPUT_NAME verify SUFFIX .html
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/verify)
 ideora_web_packaged(verify_packaged */art/* .stamp .*-stamp)
+set_property(TARGET ideora-verify-web APPEND PROPERTY LINK_DEPENDS ${verify_packaged_depends})
 target_link_options(ideora-verify-web PRIVATE ${verify_packaged} -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
                     --shell-file ${CMAKE_SOURCE_DIR}/tools/verify/web_shell.html)
 set_property(TARGET ideora-verify-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/verify/web_shell.html)
