@@ -1,17 +1,21 @@
 // ideora-search [--seed S] [--jobs N] [--out DIR] [--two-strokes N]
-//               [--scribbles N] [--perturbations N] [--check] [LEVEL…]
+//               [--scribbles N] [--perturbations N] [--check]
+//               [--unfinished N,N…] [LEVEL…]
 // Tries careless strokes on each drawing level, and its shipped solution
 // drawn a little off, in parallel headless runs; prints per level what
 // solves it, writes every solving careless attempt as a solution file under
 // DIR/LevelN/ (replay one with ideora-verify --solution FILE LEVEL), and the
 // table of all levels to DIR/summary.tsv. With --check it also holds each
-// level to its limits and the set to a rising curve, and fails if one breaks.
+// level to its limits and the set to a rising curve, and fails if one breaks;
+// a level named --unfinished is still being reworked: its breaches are shown
+// without failing, and it fails once it holds them, to come off the list.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,6 +40,7 @@ struct Options {
   std::string out = "search";
   AttemptCounts counts;
   bool check = false;
+  std::set<int> unfinished;
   std::vector<std::string> levels;
 };
 
@@ -54,6 +59,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     else if (a == "--scribbles" && hasValue) o.counts.scribbles = std::stoi(argv[++i]);
     else if (a == "--perturbations" && hasValue) o.counts.perturbations = std::stoi(argv[++i]);
     else if (a == "--check") o.check = true;
+    else if (a == "--unfinished" && hasValue) {
+      std::istringstream list(argv[++i]);
+      for (std::string n; std::getline(list, n, ',');) o.unfinished.insert(std::atoi(n.c_str()));
+    }
     else if (a.rfind("--", 0) == 0) return std::nullopt;
     else o.levels.push_back(SceneName(a));
   }
@@ -159,13 +168,20 @@ void PrintLevel(const Survey& s, const LevelTally& t, const std::vector<Attempt>
 // Prints every limit a level breaks, and the curve's when the whole set was
 // searched (a part of it says nothing about the curve).
 bool HoldsLimits(const std::vector<LevelTally>& tallies, const std::vector<double>& levelNumbers,
-                 const std::vector<double>& shares) {
+                 const std::vector<double>& shares, const std::set<int>& unfinished) {
   int breaches = 0;
-  for (const LevelTally& t : tallies)
-    for (const std::string& b : LimitBreaches(t)) {
-      std::printf("Level%d breaks a limit: %s\n", t.level, b.c_str());
+  for (const LevelTally& t : tallies) {
+    const std::vector<std::string> found = LimitBreaches(t);
+    const bool isUnfinished = unfinished.count(t.level) > 0;
+    for (const std::string& b : found) {
+      std::printf("Level%d%s breaks a limit: %s\n", t.level, isUnfinished ? " (unfinished)" : "", b.c_str());
+      if (!isUnfinished) ++breaches;
+    }
+    if (isUnfinished && found.empty()) {
+      std::printf("Level%d holds its limits: it is no longer unfinished\n", t.level);
       ++breaches;
     }
+  }
   if (tallies.size() == static_cast<std::size_t>(Settings::kLevelCount)) {
     const double correlation = RankCorrelation(levelNumbers, shares);
     if (correlation > kMostCurveCorrelation) {
@@ -174,7 +190,8 @@ bool HoldsLimits(const std::vector<LevelTally>& tallies, const std::vector<doubl
       ++breaches;
     }
   }
-  if (breaches == 0) std::printf("every level searched holds its limits\n");
+  if (breaches == 0)
+    std::printf("every %slevel searched holds its limits\n", unfinished.empty() ? "" : "finished ");
   return breaches == 0;
 }
 
@@ -184,7 +201,7 @@ int main(int argc, char** argv) {
   const std::optional<Options> parsed = Parse(argc, argv);
   if (!parsed) {
     std::fprintf(stderr, "usage: ideora-search [--seed S] [--jobs N] [--out DIR] [--two-strokes N] [--scribbles N] "
-                         "[--perturbations N] [--check] [LEVEL…]\n");
+                         "[--perturbations N] [--check] [--unfinished N,N…] [LEVEL…]\n");
     return 2;
   }
   const Options& o = *parsed;
@@ -264,5 +281,5 @@ int main(int argc, char** argv) {
                 RankCorrelation(levelNumbers, shares));
   std::printf("%zu runs in %.1f s with %d worker%s; solving attempts and summary.tsv in %s/\n", total, seconds, o.jobs,
               o.jobs == 1 ? "" : "s", o.out.c_str());
-  return o.check && !HoldsLimits(tallies, levelNumbers, shares) ? 1 : 0;
+  return o.check && !HoldsLimits(tallies, levelNumbers, shares, o.unfinished) ? 1 : 0;
 }
