@@ -36,7 +36,7 @@ void Frame(void* arg) {
 // "?scene=NAME" in the address opens that scene first, as --scene does on
 // the desktop (RopeDemo and Sandbox have no button); empty when not asked.
 EM_JS(char*, SceneAskedByAddress, (), {
-  var asked = new URLSearchParams(location.search).get('scene') || '';
+  var asked = new URLSearchParams(location.search).get("scene") || "";
   return stringToNewUTF8(asked);
 });
 
