@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/frame_scenes.h"
 #include "bench/ratio_reporter.h"
 #include "game/register_game.h"
 #include "game/screens/start_control.h"
@@ -27,7 +28,7 @@
 namespace ideora {
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+using bench::kDt;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 constexpr int kFrames = 180;  // three seconds of frames per round
 
@@ -37,17 +38,11 @@ double CpuSeconds(clockid_t clock) {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-EngineOptions Options() {
-  std::string error;
-  auto project = ProjectSettings::LoadFile(ProjectDataPath() + "/project.json", error);
-  return EngineOptions{ProjectDataPath(), project.value_or(ProjectSettings::Defaults()), 720, 1280};
-}
-
 enum class Screen { Grid, Bare };
 
 // An engine drawing into its own frame, its scene loaded and settled.
 struct IdleScreen {
-  IdleScreen(Screen screen, bool withAudio) : engine(GameRegistry(), Options()) {
+  IdleScreen(Screen screen, bool withAudio) : engine(GameRegistry(), bench::Options()) {
     engine.log().MuteStderr(true);
     FontLibrary::Shared().WaitUntilLoaded();  // its loading thread would count otherwise
     target = OffscreenTarget::Create(720, 1280, engine.log());

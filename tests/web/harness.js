@@ -219,4 +219,6 @@ async function withGame(browser, url, options, body) {
   }
 }
 
-module.exports = { ROOT, PHONE, startServer, launchBrowser, openGame, withGame, sleep, waitFor };
+const worldToFrame = GamePage.worldToFrame;
+
+module.exports = { ROOT, PHONE, startServer, launchBrowser, openGame, withGame, sleep, waitFor, worldToFrame };

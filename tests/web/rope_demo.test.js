@@ -1,10 +1,9 @@
 'use strict';
-const { withGame, waitFor, sleep } = require('./harness');
+const { withGame, waitFor, sleep, worldToFrame } = require('./harness');
 const screens = require('./screens');
 
 // RopeDemo has no button: the address opens it, as --scene does on the desktop.
 const DESKTOP = { viewport: { width: 900, height: 700 } };
-const worldToFrame = ([x, y]) => [360 + x * 80, 640 - y * 80];
 const ROPE = [232, 217, 176];  // the rope's colour at its fixed end
 const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 24);
 
